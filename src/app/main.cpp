@@ -1,0 +1,15 @@
+#include "ui/programmstart.h"
+#include "ui/tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Ohmex V1.2");
+    QApplication::setApplicationDisplayName("Ohmex V1.2");
+    TForm1* hauptfenster = Programmstart(QCoreApplication::applicationDirPath().toStdString());
+    const int rc = app.exec();
+    delete hauptfenster;
+    return rc;
+}

@@ -1,0 +1,7 @@
+#include "platform/signalton.h"
+
+namespace ohmex::plattform {
+
+void WarntonAus() {}
+
+} // namespace ohmex::plattform

@@ -1,0 +1,3 @@
+#include "ui/tform1.h"
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) { setObjectName("TForm1"); }
