@@ -1,0 +1,39 @@
+#include "platform/ordner.h"
+
+#include <QStandardPaths>
+
+namespace ohmex::plattform {
+
+namespace {
+std::filesystem::path ohneSchraegstrich(std::filesystem::path p)
+{
+    auto s = p.lexically_normal().native();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+} // namespace
+
+std::filesystem::path Programmeordner() { return "/opt"; }
+
+std::filesystem::path Anwendungsdatenordner()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+}
+
+std::filesystem::path Dokumentenordner()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+}
+
+std::filesystem::path Einstellungsordner(const std::filesystem::path& programmOrdner,
+                                         const std::filesystem::path& programme,
+                                         const std::filesystem::path& anwendungsdaten)
+{
+    const auto d = ohneSchraegstrich(programmOrdner);
+    if (d.native() == ohneSchraegstrich(programme / "Varnok Software" / "Ohmex").native())
+        return ohneSchraegstrich(anwendungsdaten / "Varnok_Software" / "Ohmex");
+    return d;
+}
+
+} // namespace ohmex::plattform

@@ -1,9 +1,10 @@
 #include "ui/programmstart.h"
 #include "ui/tform1.h"
 
-TForm1* Programmstart(const std::filesystem::path&)
+TForm1* Programmstart(const std::filesystem::path& programmOrdner)
 {
-    auto* f = new TForm1;
-    f->show();
-    return f;
+    auto* hauptfenster = new TForm1(programmOrdner);
+    hauptfenster->fensterAnlegen();
+    hauptfenster->show();
+    return hauptfenster;
 }

@@ -1,3 +1,324 @@
 #include "ui/tform1.h"
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) { setObjectName("TForm1"); }
+#include "platform/meldung.h"
+#include "platform/ordner.h"
+#include "platform/signalton.h"
+#include "ui/hinweisanzeige.h"
+#include "ui/radiogruppe.h"
+#include "ui/rechnerseite.h"
+#include "ui/seiten/konstantstromseite.h"
+#include "ui/seiten/ledseite.h"
+#include "ui/seiten/lm317seite.h"
+#include "ui/seitenreiter.h"
+#include "ui/tform2.h"
+#include "ui/tform3.h"
+#include "ui/tform4.h"
+#include "ui/tform9.h"
+
+#include <QCloseEvent>
+#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <vector>
+
+namespace {
+
+const QString Hilfedatei = QStringLiteral("OhmexV121.html");
+constexpr auto Einstellungsdatei = "OhmexV121.ini";
+
+// Help link of every page: label, icon, their places on the inner panel, topic number.
+const Hilfeverweis HilfeWiderstand{"LHilfe_R", "IHilfe_R", {582, 442}, {609, 439}, 90};
+const Hilfeverweis HilfeDrossel{"LHilfe_L", "IHilfe_L", {582, 442}, {609, 439}, 100};
+const Hilfeverweis HilfeKondensator{"LHilfe_C", "IHilfe_C", {582, 442}, {609, 439}, 110};
+const Hilfeverweis HilfeToleranz{"LHilfe_Toleranz", "IHilfe_Toleranz", {590, 462}, {616, 458}, 120};
+const Hilfeverweis HilfeTeiler{"LHilfe_SpannTeiler", "IHilfe_SpannTeiler", {590, 462}, {616, 458}, 130};
+const Hilfeverweis HilfeLed{"LHilfe_LED", "IHilfe_LED", {590, 462}, {616, 458}, 140};
+const Hilfeverweis HilfeLm317{"LHilfe_LM317", "ILHilfe_LM317", {590, 462}, {616, 458}, 150};
+const Hilfeverweis HilfeNe555{"LHilfe_NE555", "IHilfe_NE555", {590, 462}, {616, 458}, 160};
+const Hilfeverweis HilfeKonstStrom{"LHilfe_konstStrom", "IHilfe_konstStrom", {590, 462}, {616, 458}, 170};
+const Hilfeverweis HilfeSternDreieck{"LHilfe_SternDreieck", "IHilfe_SternDreieck", {590, 462}, {616, 458}, 180};
+
+// Hints and places of single radio items, set once at start.
+struct Radiovorbereitung {
+    const char* gruppe;
+    std::vector<const char*> hinweise;
+    std::vector<int> links;
+    std::vector<std::pair<int, int>> breiten; // item, width
+};
+
+const std::vector<Radiovorbereitung>& radiovorbereitungen()
+{
+    static const std::vector<Radiovorbereitung> tabelle = {
+        {"RG_Toleranzen_EReihen", {">20%", "20%", "10%", "5%", "2%", "1%"}, {18, 83, 148, 213, 278, 343}, {{5, 50}}},
+        {"RG_Toleranzen_Auswahl",
+         {"Widerstand ausw\u00E4hlen", "Spulen ausw\u00E4hlen", "Kondensator ausw\u00E4hlen"},
+         {15, 60, 105},
+         {{2, 40}}},
+        {"SpT_RG_unbel_bel", {"ohne Last", "mit Last"}, {30, 150}, {{1, 85}}},
+        {"SpT_RG_SpannungStrom", {}, {30, 150}, {{1, 70}}},
+        {"RG_LED_Anzahl", {"1 LED", "2 LEDs", "3 LEDs", "4 LEDs", "5 LEDs", "beliebig viele LEDs"}, {}, {}},
+        {"RG_LED_Farbe", {}, {20, 20, 95, 95, 170, 170}, {{4, 60}, {5, 60}}},
+        {"RG_317ner_Reglerart",
+         {"Regler als Spannungsstabilisator", "Regler als Stromstabilisator"},
+         {30, 160},
+         {{1, 65}}},
+        {"RG_NE555_Multiart",
+         {"NE555 als astabiler Multivibrator", "NE555 als monostabiler Multivibrator"},
+         {30, 140},
+         {{1, 95}}},
+        {"RG_NE555_Tast",
+         {"Impuls- und Pausendauer einstellbar", "Impuls- und Pausendauer fest eingestellt"},
+         {20, 170},
+         {{1, 80}}},
+        {"RG_kStrom_Schaltung", {}, {30, 30, 155, 155}, {{0, 110}, {1, 100}, {2, 60}, {3, 80}}},
+        {"RG_kStrom_npnpnp", {}, {25, 170}, {{0, 120}, {1, 120}}},
+    };
+    return tabelle;
+}
+
+QFont schrift(const QString& familie, int pixel, bool fett = false)
+{
+    QFont f;
+    f.setFamilies({familie, QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                   QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+} // namespace
+
+TForm1::TForm1(const std::filesystem::path& programmOrdner) : QWidget(nullptr), m_programmOrdner(programmOrdner)
+{
+    setObjectName("TForm1");
+    setWindowTitle(QStringLiteral("  Ohmex V1.2       by  Varnok"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(670, 617);
+    move(8, 231);
+    setFont(schrift(QStringLiteral("Microsoft Sans Serif"), 13));
+    m_hinweise = new Hinweisanzeige(this);
+
+    FormCreate();
+    seitenAnlegen();
+    knoepfeAnlegen();
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] {
+        const int haupt = PageControl1->currentIndex();
+        const int kontext = haupt == 0 ? 90 + 10 * PageControl2->currentIndex() : 110 + 10 * haupt;
+        Hilfe_anzeigen(kontext);
+    });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    // The program never changes the default locale, so this is the system's separator.
+    A = QLocale().decimalPoint().at(0);
+    PunktKomma = QString(A);
+}
+
+void TForm1::fensterAnlegen()
+{
+    m_form2 = new TForm2(this);
+    m_form3 = new TForm3(this);
+    m_form4 = new TForm4(this);
+    m_form9 = new TForm9(this);
+}
+
+void TForm1::seitenAnlegen()
+{
+    PageControl1 = new Seitenreiter(QStringLiteral("PageControl1"), this);
+    PageControl1->setGeometry(4, 4, 657, 561);
+
+    auto* farbcode = new QWidget;
+    farbcode->setObjectName("TabSheet4");
+    PageControl2 = new Seitenreiter(QStringLiteral("PageControl2"), farbcode);
+    PageControl2->setGeometry(0, 0, 649, 505);
+    PageControl2->addTab(new Rechnerseite("TabSheet1", HilfeWiderstand, nullptr), QStringLiteral("Widerst\u00E4nde"));
+    PageControl2->addTab(new Rechnerseite("TabSheet2", HilfeDrossel, nullptr), QStringLiteral("Drosseln"));
+    PageControl2->addTab(new Rechnerseite("TabSheet3", HilfeKondensator, nullptr), QStringLiteral("Kondensatore"));
+
+    m_led = new LedSeite(HilfeLed, nullptr);
+    m_lm317 = new Lm317Seite(HilfeLm317, nullptr);
+    m_kStrom = new KonstantstromSeite(HilfeKonstStrom, nullptr);
+
+    PageControl1->addTab(farbcode, QStringLiteral("Farbcode"));
+    PageControl1->addTab(new Rechnerseite("TabSheet5", HilfeToleranz, nullptr), QStringLiteral("Toleranz (E-Reihen)"));
+    PageControl1->addTab(new Rechnerseite("TabSheet6", HilfeTeiler, nullptr), QStringLiteral("Spannungs-/ Stromteiler"));
+    PageControl1->addTab(m_led, QStringLiteral("LED-Vorwiderstand"));
+    PageControl1->addTab(m_lm317, QStringLiteral("LM317 Berechnung"));
+    PageControl1->addTab(new Rechnerseite("TabSheet9", HilfeNe555, nullptr), QStringLiteral("NE555 Berechnung"));
+    PageControl1->addTab(m_kStrom, QStringLiteral("konst. Stromquelle"));
+    PageControl1->addTab(new Rechnerseite("TabSheet11", HilfeSternDreieck, nullptr),
+                         QStringLiteral("Stern-/Dreieckwandlung"));
+
+    for (auto* seite : findChildren<Rechnerseite*>())
+        connect(seite, &Rechnerseite::hilfeAngefordert, this, &TForm1::Hilfe_anzeigen);
+}
+
+void TForm1::knoepfeAnlegen()
+{
+    auto* optionen = new QPushButton(QStringLiteral("Optionen"), this);
+    optionen->setObjectName("Button1");
+    optionen->setGeometry(8, 571, 75, 23);
+    optionen->setFont(schrift(QStringLiteral("Arial"), 13));
+    connect(optionen, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    auto* info = new QPushButton(QStringLiteral("Info"), this);
+    info->setObjectName("Button2");
+    info->setGeometry(89, 571, 75, 23);
+    info->setFont(schrift(QStringLiteral("Arial"), 13));
+    connect(info, &QPushButton::clicked, this, &TForm1::Button2Click);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName("Button3");
+    ok->setGeometry(573, 576, 89, 33);
+    ok->setFont(schrift(QStringLiteral("Arial"), 19, true));
+    connect(ok, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
+
+void TForm1::Button1Click()
+{
+    m_form2->show();
+    m_form2->raise();
+}
+
+void TForm1::Button2Click()
+{
+    m_form3->show();
+    m_form3->raise();
+}
+
+void TForm1::Button3Click()
+{
+    close();
+}
+
+ohmex::Datenparameter TForm1::datenparameter()
+{
+    auto& led = m_led->LED_Vorwiderstand;
+    auto& jc = m_lm317->LM317_Rthjc;
+    auto& ja = m_lm317->LM317_Rthja;
+    auto& k = m_kStrom->kStrom;
+    return {&led.LED_Rot, &led.LED_Gruen, &led.LED_Gelb, &led.LED_Weiss, &led.LED_Blau, &led.LED_User,
+            &jc.TO220, &jc.TO247, &jc.TO3, &jc.TO92, &jc.TO39, &jc.DIP_PS, &jc.DIP_D_PW, &jc.TO263, &jc.SOT252, &jc.SOT223,
+            &ja.TO220, &ja.TO247, &ja.TO3, &ja.TO92, &ja.TO39, &ja.DIP_PS, &ja.DIP_D_PW, &ja.TO263, &ja.SOT252, &ja.SOT223,
+            &k.Trans, &k.Dioden, &k.JFET, &k.ZDiode};
+}
+
+void TForm1::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    if (!m_gezeigt) {
+        m_gezeigt = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    const char dezimal = A.toLatin1();
+    try {
+        iniPath = ohmex::plattform::Einstellungsordner(m_programmOrdner, ohmex::plattform::Programmeordner(),
+                                                       ohmex::plattform::Anwendungsdatenordner());
+
+        if (const auto dat = iniPath / ohmex::DatenfileName; std::filesystem::exists(dat))
+            ohmex::Datenfile_lesen(dat, datenparameter(), dezimal);
+
+        if (std::filesystem::exists(iniPath / Einstellungsdatei)) {
+            // IniFileLaden comes with the settings reader; until then every start is a first start.
+            Eingabefelder_laden();
+        } else {
+            Eingabefelder_laden();
+        }
+
+        if (!std::filesystem::exists(m_programmOrdner / Hilfedatei.toStdString())) {
+            ohmex::plattform::Fehlermeldung(
+                this, QStringLiteral("Die Hilfe-Datei  \"%1\"  konnte leider nicht gefunden werden.\r\r"
+                                     "Bitte diese Datei in den Programmordner kopieren und das Programm neu starten.")
+                          .arg(Hilfedatei));
+            Hilfe = false;
+        }
+
+        ohmex::plattform::WarntonAus();
+        radioknoepfeVorbereiten();
+        setWindowTitle(QStringLiteral("  Ohmex Version 1.2      by  Varnok"));
+        // The update check at start joins here with the update dialog.
+    } catch (const std::exception& fehler) {
+        ohmex::plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
+    }
+}
+
+void TForm1::radioknoepfeVorbereiten()
+{
+    for (const auto& v : radiovorbereitungen()) {
+        auto* gruppe = findChild<RadioGruppe*>(QString::fromLatin1(v.gruppe));
+        if (!gruppe)
+            continue;
+        for (int i = 0; i < static_cast<int>(v.hinweise.size()); ++i)
+            gruppe->setEintragHinweis(i, QString::fromUtf8(v.hinweise[i]));
+        for (int i = 0; i < static_cast<int>(v.links.size()); ++i) {
+            int breite = -1;
+            for (const auto& [eintrag, b] : v.breiten)
+                if (eintrag == i)
+                    breite = b;
+            gruppe->setEintragLage(i, v.links[i], breite);
+        }
+    }
+}
+
+void TForm1::Eingabefelder_laden()
+{
+    PageControl1->setCurrentIndex(1);
+    PageControl1->setCurrentIndex(6);
+    m_led->ersteWerte();
+    m_lm317->ersteWerte();
+    m_kStrom->ersteWerte();
+    PageControl2->setCurrentIndex(1);
+    PageControl2->setCurrentIndex(2);
+    PageControl2->setCurrentIndex(0);
+}
+
+void TForm1::Hilfe_anzeigen(int kontext)
+{
+    Q_UNUSED(kontext);
+    if (!Hilfe) {
+        ohmex::plattform::Fehlermeldung(
+            this, QStringLiteral("Die Hilfe-Datei  \"%1\"  konnte leider nicht gefunden werden. Es kann keine Hilfe "
+                                 "angezeigt werden.\r\rBitte die Datei \"%1\" in den Programmordner kopieren und das "
+                                 "Programm neu starten.")
+                      .arg(Hilfedatei));
+        return;
+    }
+    // Opening the topic comes with the help viewer.
+}
+
+void TForm1::closeEvent(QCloseEvent* ereignis)
+{
+    FormClose();
+    for (QWidget* fenster : {static_cast<QWidget*>(m_form2), static_cast<QWidget*>(m_form3),
+                             static_cast<QWidget*>(m_form4), static_cast<QWidget*>(m_form9)})
+        if (fenster)
+            fenster->hide();
+    ereignis->accept();
+}
+
+void TForm1::FormClose()
+{
+    // Each file is tried on its own, so one that cannot be written does not cost the other.
+    try {
+        std::filesystem::create_directories(iniPath);
+    } catch (const std::exception&) {
+        // The writers below report the folder with their own file name.
+    }
+    try {
+        ohmex::Datenfile_schreiben(iniPath / ohmex::DatenfileName, datenparameter(), A.toLatin1());
+    } catch (const std::exception& fehler) {
+        ohmex::plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
+    }
+}

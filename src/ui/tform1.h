@@ -1,8 +1,75 @@
 #pragma once
+// The main window: the frame around the calculator pages, the start-up and the
+// saving at exit. Page logic lives in the page classes; this window only wires them.
+
+#include "core/datenfile.h"
+
+#include <QString>
 #include <QWidget>
+
+#include <filesystem>
+
+class Hinweisanzeige;
+class KonstantstromSeite;
+class LedSeite;
+class Lm317Seite;
+class QPushButton;
+class Rechnerseite;
+class Seitenreiter;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm9;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // programmOrdner stands for the folder of the program file.
+    explicit TForm1(const std::filesystem::path& programmOrdner);
+    ~TForm1() override;
+
+    // The other four windows, created after this one and owned by it.
+    void fensterAnlegen();
+
+    QString PunktKomma;   // regional decimal separator, read once
+    QChar A;              // the same separator as one character
+    std::filesystem::path iniPath;
+    bool Hilfe = true;    // whether the help file was found at start
+
+    Seitenreiter* PageControl1 = nullptr;
+    Seitenreiter* PageControl2 = nullptr;
+
+    // The 30 parameters of the data file, in file order.
+    ohmex::Datenparameter datenparameter();
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void Eingabefelder_laden();
+    void Hilfe_anzeigen(int kontext);
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void seitenAnlegen();
+    void knoepfeAnlegen();
+    void radioknoepfeVorbereiten();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    std::filesystem::path m_programmOrdner;
+    bool m_gezeigt = false;
+    Hinweisanzeige* m_hinweise = nullptr;
+
+    TForm2* m_form2 = nullptr;
+    TForm3* m_form3 = nullptr;
+    TForm4* m_form4 = nullptr;
+    TForm9* m_form9 = nullptr;
+
+    LedSeite* m_led = nullptr;
+    Lm317Seite* m_lm317 = nullptr;
+    KonstantstromSeite* m_kStrom = nullptr;
 };

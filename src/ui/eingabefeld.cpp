@@ -1,0 +1,125 @@
+#include "ui/eingabefeld.h"
+
+#include "core/eingabe.h"
+#include "core/zahlen.h"
+#include "platform/meldung.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+Eingabefeld::Eingabefeld(Feldbeschreibung beschreibung, QChar dezimal, QWidget* eltern)
+    : QLineEdit(eltern), m_b(std::move(beschreibung)), m_dezimal(dezimal)
+{
+    setObjectName(m_b.name);
+    if (!m_b.hinweis.isEmpty())
+        setToolTip(m_b.hinweis);
+    // textEdited arrives just before the textChanged of the same user edit; every
+    // other change comes from the program and becomes the text to go back to.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_nutzerAenderung = true; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_nutzerAenderung)
+            m_nutzerAenderung = false;
+        else
+            m_vorBearbeitung = text;
+    });
+}
+
+void Eingabefeld::keyPressEvent(QKeyEvent* ereignis)
+{
+    const QString zeichen = ereignis->text();
+    if (m_b.trennzeichenAbbilden && zeichen.size() == 1 && (zeichen[0] == '.' || zeichen[0] == ',')
+        && zeichen[0] != m_dezimal) {
+        const int taste = m_dezimal == ',' ? Qt::Key_Comma : Qt::Key_Period;
+        QKeyEvent abgebildet(ereignis->type(), taste, ereignis->modifiers(), QString(m_dezimal));
+        QLineEdit::keyPressEvent(&abgebildet);
+        ereignis->accept();
+        return;
+    }
+    if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
+        QLineEdit::keyPressEvent(ereignis);
+        // Enter belongs to the field; it must not also press a default button.
+        ereignis->accept();
+        auswerten();
+        return;
+    }
+    QLineEdit::keyPressEvent(ereignis);
+}
+
+bool Eingabefeld::auswerten()
+{
+    const QString feldtext = text();
+    double wert = 0;
+    try {
+        const std::string s = feldtext.toStdString();
+        switch (m_b.umwandlung) {
+        case Umwandlung::Zahleneingabe:
+            wert = ohmex::Zahleneingabe(s, m_dezimal.toLatin1());
+            break;
+        case Umwandlung::Gleitkomma:
+            wert = ohmex::TextZuZahl(s, m_dezimal.toLatin1());
+            break;
+        case Umwandlung::Ganzzahl:
+            wert = static_cast<double>(ohmex::TextZuGanzzahl(s));
+            break;
+        }
+        if (!std::isfinite(wert))
+            throw ohmex::Umwandlungsfehler("keine endliche Zahl");
+    } catch (const std::exception&) {
+        ablehnen(QString::fromStdString(ohmex::Meldung_keineZahl(feldtext.toStdString())));
+        return false;
+    }
+
+    if (m_b.vorBereich) {
+        if (const QString m = m_b.vorBereich(wert, feldtext); !m.isEmpty()) {
+            ablehnen(m);
+            return false;
+        }
+    }
+    if (m_b.statt_Bereich) {
+        if (const QString m = m_b.statt_Bereich(wert, feldtext); !m.isEmpty()) {
+            ablehnen(m);
+            return false;
+        }
+    } else if (!(wert >= m_b.unten && wert <= m_b.oben)) {
+        ablehnen(bereichsmeldung(feldtext));
+        return false;
+    }
+    if (m_b.nachBereich) {
+        if (const QString m = m_b.nachBereich(wert, feldtext); !m.isEmpty()) {
+            ablehnen(m);
+            return false;
+        }
+    }
+
+    if (m_b.uebernehmen)
+        m_b.uebernehmen(wert);
+    m_vorBearbeitung = text();
+    m_nutzerAenderung = false;
+    return true;
+}
+
+QString Eingabefeld::bereichsmeldung(const QString& feldtext) const
+{
+    const char d = m_dezimal.toLatin1();
+    const std::string unten = m_b.untenText.isEmpty() ? ohmex::Grenzwert(m_b.unten, d)
+                                                      : m_b.untenText.toStdString();
+    const std::string oben = m_b.obenText.isEmpty() ? ohmex::Grenzwert(m_b.oben, d)
+                                                    : m_b.obenText.toStdString();
+    const std::string einheit = m_b.einheit ? m_b.einheit().toStdString() : std::string();
+    const std::string nachText = m_b.nachText.toStdString();
+    return QString::fromStdString(ohmex::Meldung_Bereich(feldtext.toStdString(), unten, oben, einheit,
+                                                         {nachText, m_b.einheitNachUnten}));
+}
+
+void Eingabefeld::ablehnen(const QString& meldung)
+{
+    ohmex::plattform::Fehlermeldung(window(), meldung);
+    rueckgaengig();
+}
+
+void Eingabefeld::rueckgaengig()
+{
+    m_nutzerAenderung = false;
+    setText(m_vorBearbeitung);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The one input protocol of every field: either decimal key gives the regional
+// separator, Enter converts, checks and either takes the value or shows the
+// message and restores the text from before the current edit.
+
+#include <QLineEdit>
+
+#include <functional>
+#include <limits>
+
+enum class Umwandlung {
+    Zahleneingabe, // SI prefixes, units and exponents ("4,7 kΩ")
+    Gleitkomma,    // a plain decimal number
+    Ganzzahl,      // a whole number
+};
+
+// Returns the message text of a failed check, or an empty text when the value passes.
+using Feldpruefung = std::function<QString(double wert, const QString& feldtext)>;
+
+// Everything that sets one field apart from the others.
+struct Feldbeschreibung {
+    QString name;
+    QString hinweis;
+    Umwandlung umwandlung = Umwandlung::Zahleneingabe;
+    bool trennzeichenAbbilden = true;
+
+    // Inclusive limits and the pieces of the range message.
+    double unten = -std::numeric_limits<double>::infinity();
+    double oben = std::numeric_limits<double>::infinity();
+    std::function<QString()> einheit;  // unit after the limits; none: no unit
+    QString untenText, obenText;       // fixed limit texts instead of the compact ones
+    QString nachText;                  // inserted right after the field text
+    bool einheitNachUnten = true;
+
+    Feldpruefung vorBereich;     // cross check before the range check
+    Feldpruefung statt_Bereich;  // own test that replaces the range check (lists, open ranges)
+    Feldpruefung nachBereich;    // cross check after the range check
+
+    // Takes an accepted value: store it, write the canonical text, recompute.
+    std::function<void(double)> uebernehmen;
+};
+
+class Eingabefeld : public QLineEdit {
+    Q_OBJECT
+public:
+    Eingabefeld(Feldbeschreibung beschreibung, QChar dezimal, QWidget* eltern);
+
+    const Feldbeschreibung& beschreibung() const { return m_b; }
+
+    // Enter: the whole protocol; true when the value was taken.
+    bool auswerten();
+    // Back to the text before the current edit (last set by the program or accepted).
+    void rueckgaengig();
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    void ablehnen(const QString& meldung);
+    QString bereichsmeldung(const QString& feldtext) const;
+
+    Feldbeschreibung m_b;
+    QChar m_dezimal;
+    QString m_vorBearbeitung;
+    bool m_nutzerAenderung = false;
+};

@@ -1,0 +1,126 @@
+#include "ui/radiogruppe.h"
+
+#include <QRadioButton>
+
+RadioGruppe::RadioGruppe(const QString& name, const QString& titel, const QStringList& eintraege,
+                         int spalten, QWidget* eltern)
+    : QGroupBox(titel, eltern), m_spalten(spalten < 1 ? 1 : spalten)
+{
+    setObjectName(name);
+    for (int i = 0; i < eintraege.size(); ++i) {
+        auto* knopf = new QRadioButton(eintraege[i], this);
+        knopf->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
+        connect(knopf, &QRadioButton::clicked, this, [this, i] { angeklickt(i); });
+        m_knoepfe.push_back(knopf);
+        m_links.push_back(-1);
+        m_breite.push_back(-1);
+    }
+    anordnen();
+}
+
+QRadioButton* RadioGruppe::eintrag(int index) const
+{
+    return index >= 0 && index < anzahl() ? m_knoepfe[index] : nullptr;
+}
+
+void RadioGruppe::setItemIndex(int index)
+{
+    if (index < -1 || index >= anzahl())
+        index = -1;
+    if (index == m_index)
+        return;
+    markieren(index);
+    emit Click();
+}
+
+void RadioGruppe::stillSetzen(int index)
+{
+    if (index < -1 || index >= anzahl())
+        index = -1;
+    markieren(index);
+}
+
+void RadioGruppe::markieren(int index)
+{
+    m_index = index;
+    for (int i = 0; i < anzahl(); ++i) {
+        // Auto-exclusive buttons refuse to be unchecked, so release them for the moment.
+        m_knoepfe[i]->setAutoExclusive(false);
+        m_knoepfe[i]->setChecked(i == index);
+        m_knoepfe[i]->setAutoExclusive(true);
+    }
+}
+
+void RadioGruppe::angeklickt(int index)
+{
+    markieren(index);
+    emit Click();
+}
+
+void RadioGruppe::setEintragText(int index, const QString& text)
+{
+    if (auto* k = eintrag(index))
+        k->setText(text);
+}
+
+void RadioGruppe::setEintragHinweis(int index, const QString& hinweis)
+{
+    if (auto* k = eintrag(index))
+        k->setToolTip(hinweis);
+}
+
+void RadioGruppe::setEintragAktiv(int index, bool aktiv)
+{
+    if (auto* k = eintrag(index))
+        k->setEnabled(aktiv);
+}
+
+void RadioGruppe::setEintragFett(int index, bool fett)
+{
+    if (auto* k = eintrag(index)) {
+        QFont f = k->font();
+        f.setBold(fett);
+        k->setFont(f);
+    }
+}
+
+bool RadioGruppe::eintragFett(int index) const
+{
+    auto* k = eintrag(index);
+    return k && k->font().bold();
+}
+
+void RadioGruppe::setEintragLage(int index, int links, int breite)
+{
+    if (index < 0 || index >= anzahl())
+        return;
+    m_links[index] = links;
+    m_breite[index] = breite;
+    anordnen();
+}
+
+void RadioGruppe::resizeEvent(QResizeEvent* ereignis)
+{
+    QGroupBox::resizeEvent(ereignis);
+    anordnen();
+}
+
+void RadioGruppe::anordnen()
+{
+    const int n = anzahl();
+    if (n == 0)
+        return;
+    const int zeilen = (n + m_spalten - 1) / m_spalten;
+    const int schrift = fontMetrics().height();
+    const int spaltenbreite = (width() - 10) / m_spalten;
+    const int frei = height() - schrift - 5;
+    const int zeilenhoehe = frei > 0 ? frei / zeilen : 0;
+    const int oben = schrift + 1 + (frei > 0 ? (frei % zeilen) / 2 : 0);
+    for (int i = 0; i < n; ++i) {
+        const int spalte = i / zeilen;
+        const int zeile = i % zeilen;
+        const int links = m_links[i] >= 0 ? m_links[i] : spalte * spaltenbreite + 8;
+        const int breite = m_breite[i] >= 0 ? m_breite[i] : spaltenbreite - 10;
+        m_knoepfe[i]->setGeometry(links, oben + zeile * zeilenhoehe, breite, zeilenhoehe);
+    }
+}

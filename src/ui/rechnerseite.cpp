@@ -1,0 +1,76 @@
+#include "ui/rechnerseite.h"
+
+#include "ui/bilder.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <qdrawutil.h>
+
+namespace {
+
+// Lowered outer and raised inner bevel, as the pages were designed.
+class Innenpanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        qDrawShadePanel(&p, r, palette(), true, 1);
+        qDrawShadePanel(&p, r.adjusted(1, 1, -1, -1), palette(), false, 1);
+    }
+};
+
+} // namespace
+
+Rechnerseite::Rechnerseite(const QString& name, const Hilfeverweis& hilfe, QWidget* eltern)
+    : QWidget(eltern), m_kontext(hilfe.kontext)
+{
+    setObjectName(name);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(seitenfarbe::rot, seitenfarbe::gruen, seitenfarbe::blau));
+    setPalette(pal);
+
+    m_innen = new Innenpanel(this);
+    m_innen->setObjectName(name + "_Innen");
+    auto* rand = new QVBoxLayout(this);
+    rand->setContentsMargins(4, 4, 4, 4);
+    rand->addWidget(m_innen);
+
+    auto* enter = new QLabel(QStringLiteral("Berechnung nach Dr\u00FCcken der Enter-Taste"), m_innen);
+    enter->setObjectName(name + "_EnterHinweis");
+    enter->move(14, hilfe.labelLage.y());
+
+    m_hilfeLabel = new QLabel(QStringLiteral("Hilfe"), m_innen);
+    m_hilfeLabel->setObjectName(hilfe.labelName);
+    m_hilfeLabel->setToolTip(QStringLiteral("Hilfe anzeigen"));
+    m_hilfeLabel->move(hilfe.labelLage);
+    m_hilfeLabel->setCursor(Qt::PointingHandCursor);
+
+    m_hilfeBild = new QLabel(m_innen);
+    m_hilfeBild->setObjectName(hilfe.bildName);
+    m_hilfeBild->setPixmap(SvgBild(QStringLiteral(":/bilder/hilfe.svg"), {20, 20}));
+    m_hilfeBild->setGeometry(QRect(hilfe.bildLage, QSize(20, 20)));
+    m_hilfeBild->setCursor(Qt::PointingHandCursor);
+    m_hilfeBild->setToolTip(QStringLiteral("Hilfe anzeigen"));
+
+    m_hilfeLabel->installEventFilter(this);
+    m_hilfeBild->installEventFilter(this);
+}
+
+bool Rechnerseite::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if ((objekt == m_hilfeLabel || objekt == m_hilfeBild) && ereignis->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+        emit hilfeAngefordert(m_kontext);
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The frame every calculator page shares: the green panel with its bevelled inner
+// panel, the line about the Enter key and the help link (label and icon).
+
+#include <QWidget>
+
+class QLabel;
+
+namespace seitenfarbe {
+inline constexpr int rot = 216, gruen = 233, blau = 216;
+}
+
+// Where a page's help link sits and what it opens.
+struct Hilfeverweis {
+    QString labelName;
+    QString bildName;
+    QPoint labelLage;
+    QPoint bildLage;
+    int kontext;
+};
+
+class Rechnerseite : public QWidget {
+    Q_OBJECT
+public:
+    Rechnerseite(const QString& name, const Hilfeverweis& hilfe, QWidget* eltern);
+
+    // Content goes here; positions are relative to the inner panel.
+    QWidget* innen() const { return m_innen; }
+    int hilfeKontext() const { return m_kontext; }
+
+signals:
+    void hilfeAngefordert(int kontext);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QWidget* m_innen;
+    QLabel* m_hilfeLabel;
+    QLabel* m_hilfeBild;
+    int m_kontext;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Page "LM317 Berechnung": adjustable regulator and its heat sink.
+
+#include "ui/rechnerseite.h"
+
+class Lm317Seite : public Rechnerseite {
+    Q_OBJECT
+public:
+    // One thermal resistance per package, K/W.
+    struct Gehaeuse {
+        double TO220 = 0, TO247 = 0, TO3 = 0, TO92 = 0, TO39 = 0, DIP_PS = 0, DIP_D_PW = 0, TO263 = 0,
+               SOT252 = 0, SOT223 = 0;
+    };
+    struct Berechnungen {
+        double Rthjc = 0, Rthja = 0, Tu = 0, Tjmax = 0, Iso = 0; // K/W, °C
+    };
+
+    Lm317Seite(const Hilfeverweis& hilfe, QWidget* eltern);
+
+    // Values of the very first start, when there is no settings file.
+    void ersteWerte();
+
+    Berechnungen LM317_Berechnungen;
+    Gehaeuse LM317_Rthjc;
+    Gehaeuse LM317_Rthja;
+};

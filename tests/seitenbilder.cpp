@@ -1,0 +1,42 @@
+// Renders every page of the main window to a PNG file, so a person can look at it.
+// Usage: ohmex_seitenbilder <output folder>   (runs under the offscreen platform)
+
+#include "ui/programmstart.h"
+#include "ui/seitenreiter.h"
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString ziel = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("seitenbilder");
+    QDir().mkpath(ziel);
+
+    QTemporaryDir ordner;
+    QFile::copy(QCoreApplication::applicationDirPath() + "/OhmexV121.html", ordner.path() + "/OhmexV121.html");
+    TForm1* f = Programmstart(ordner.path().toStdString());
+    auto speichern = [&](const QString& name) {
+        QCoreApplication::processEvents();
+        const QString datei = ziel + "/" + name + ".png";
+        f->grab().save(datei);
+        std::printf("%s\n", qPrintable(datei));
+    };
+    f->PageControl1->setCurrentIndex(0);
+    for (int i = 0; i < f->PageControl2->count(); ++i) {
+        f->PageControl2->setCurrentIndex(i);
+        speichern(QStringLiteral("0_%1").arg(i));
+    }
+    for (int i = 1; i < f->PageControl1->count(); ++i) {
+        f->PageControl1->setCurrentIndex(i);
+        speichern(QString::number(i));
+    }
+    delete f;
+    return 0;
+}
