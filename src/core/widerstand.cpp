@@ -11,9 +11,10 @@ namespace {
 
 bool fuenfRinge(int ringzahl) { return ringzahl == 5; }
 
-// The rings read fixed places of the working string. Below 1e-8 Ω and from 1e12 Ω on the
-// short form switches to exponent form ("1E-6"), whose places are no ring digits: editing
-// it would read "1E" as 1 × exa. Clicks on such a value therefore leave it unchanged.
+// The rings read fixed places of the working string. At the ends of the value range
+// (below 0.1 µΩ, and 1 TΩ) the short form switches to exponent form ("1E-6"), whose places
+// are no ring digits: editing it would read "1E" as 1 × exa. Clicks on such a value
+// therefore leave it unchanged.
 bool exponentform(std::string_view s)
 {
     return s.find_first_of("Ee") != std::string_view::npos;
@@ -59,7 +60,7 @@ std::optional<double> R_berechnen(double wert, int stelle, Farbe farbe, char dez
     if (!std::isfinite(wert) || stelle < 0 || stelle > 2)
         return std::nullopt;
     std::string s = R_Ring_Text(wert, dezimal);
-    // A string too short for the place (values below 0.01 Ω) has no such digit to change.
+    // A string too short for the place (1 mΩ gives "1") has no such digit to change.
     if (exponentform(s) || s.size() <= static_cast<std::size_t>(stelle))
         return std::nullopt;
     s[static_cast<std::size_t>(stelle)] = static_cast<char>('0' + Farbziffer(farbe));

@@ -1,6 +1,6 @@
 #pragma once
 // Arithmetic and texts of the resistor colour-code page ("Widerstände"), four or five
-// rings. Values are in Ω, tolerances in %, voltages in V. Ring rows are rows of
+// rings. Values are in Ω, tolerances in %, voltages in V. Ring rows are rows of
 // FarbenWiderstand (0..12). The ring count (4 or 5; anything but 5 counts as 4) is
 // always passed in; the page keeps it.
 //
@@ -19,10 +19,10 @@ namespace ohmex {
 
 // --- digit and multiplier rings ---
 
-// Working string of the digit rings: value (Ω) × 1000 in the short general form, e.g. 39 kΩ -> "39000000".
+// Working string of the digit rings: value (Ω) × 1000 in the short general form, e.g. 39 kΩ -> "39000000".
 std::string R_Ring_Text(double wert, char dezimal);
 
-// Digit ring stelle (0..2) now has colour farbe: the value (Ω) with character stelle+1 of the
+// Digit ring stelle (0..2) now has colour farbe: the value (Ω) with character stelle+1 of the
 // working string replaced by that colour's digit; none when the string has no such place or
 // is in exponent form.
 std::optional<double> R_berechnen(double wert, int stelle, Farbe farbe, char dezimal);
@@ -31,28 +31,28 @@ std::optional<double> R_berechnen(double wert, int stelle, Farbe farbe, char dez
 double R_Multi_Faktor(Farbe farbe);
 
 // Multiplier ring now has colour farbe: first 2 (4 rings) or 3 (5 rings) characters of the
-// working string × factor, in Ω; none for an exponent-form string or digits that are no number.
+// working string × factor, in Ω; none for an exponent-form string or digits that are no number.
 std::optional<double> R_Multi_berechnen(double wert, int ringzahl, Farbe farbe, char dezimal);
 
-// Rows to show for a value (Ω); each ring is optional, none leaves the ring unchanged.
+// Rows to show for a value (Ω); each ring is optional, none leaves the ring unchanged.
 struct R_Ringe {
     std::optional<int> ring1, ring2, ring3, multi;
 };
 
-// Rings from a value in Ω: leading digits cut, not rounded; ring3 only with 5 rings.
+// Rings from a value in Ω: leading digits cut, not rounded; ring3 only with 5 rings.
 R_Ringe R_Farbringe_setzen(double zahl, int ringzahl, char dezimal);
 
 // --- tolerance and voltage ---
 
-// Display texts of the two tolerance limits, e.g. "40,95 kΩ" / "37,05 kΩ".
+// Display texts of the two tolerance limits, e.g. "40,95 kΩ" / "37,05 kΩ".
 struct R_Grenzen {
     std::string max, min;
 };
 
-// Limits of a value (Ω) at a tolerance (%), as shown in R_Tol_max and R_Tol_min.
+// Limits of a value (Ω) at a tolerance (%), as shown in R_Tol_max and R_Tol_min.
 R_Grenzen R_Toleranzen_berechnen(double wert, double toleranz, char dezimal);
 
-// One limit (Ω) as text: two decimals and " GΩ", " MΩ", " kΩ", "  Ω" (two blanks) or " mΩ".
+// One limit (Ω) as text: two decimals and " GΩ", " MΩ", " kΩ", "  Ω" (two blanks) or " mΩ".
 std::string R_Grenze_Text(double x, char dezimal);
 
 // Tolerance (%) of an item of the tolerance column; none for items without meaning.
@@ -75,15 +75,15 @@ inline constexpr std::array<std::string_view, 6> R_E_Reihe_Zeilen{
     " E 24  -    5%",  " E 48  -    2%",  " E 96  -    1%",
 };
 
-// Entries of E_Reihe_R for a value (Ω): its series lines, or the "keiner" text.
+// Entries of E_Reihe_R for a value (Ω): its series lines, or the "keiner" text.
 std::vector<std::string> R_E_Reihe(double wert);
 
-// The same read from the value field's text (e.g. "4,70 kΩ"); a text that is no number is in no series.
+// The same read from the value field's text (e.g. "4,70 kΩ"); a text that is no number is in no series.
 std::vector<std::string> R_E_Reihe(std::string_view feldtext, char dezimal);
 
 // --- field texts ---
 
-// R_E_Wert text of a value (Ω): "4,70 kΩ".
+// R_E_Wert text of a value (Ω): "4,70 kΩ".
 std::string R_Wert_Text(double wert, char dezimal);
 
 // R_E_T text after a click or ring-count switch, tolerance in %: "0,25%".
@@ -97,10 +97,10 @@ std::string R_Spannung_Text(double spannung, char dezimal);
 
 // --- typed input ---
 
-inline constexpr double R_Wert_min = 1e-9;  // Ω
-inline constexpr double R_Wert_max = 1e12;  // Ω
+inline constexpr double R_Wert_min = 1e-9;  // Ω
+inline constexpr double R_Wert_max = 1e12;  // Ω
 
-// Whether a typed value (Ω) is accepted: 1e-9 ... 1e12, both included.
+// Whether a typed value (Ω) is accepted: 1e-9 ... 1e12, both included.
 bool R_Wert_zulaessig(double wert);
 
 // Range message for R_E_Wert; feldtext is the field's text as typed.
