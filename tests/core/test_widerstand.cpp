@@ -1,0 +1,351 @@
+#include "core/widerstand.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using namespace ohmex;
+
+namespace {
+
+constexpr char Separatoren[] = {',', '.'};
+
+// The text with every "," replaced by the separator under test.
+std::string mit(std::string text, char dezimal)
+{
+    for (char& c : text)
+        if (c == ',')
+            c = dezimal;
+    return text;
+}
+
+// Rows of FarbenWiderstand by name, for readable tables.
+enum : int { schwarz, braun, rot, orange, gelb, gruen, blau, violett, grau, weiss, silber, gold, ohne };
+
+const std::vector<std::string> Keiner{"    Wert ist in\r    k e i n e r\r    E-Reihe\r    enthalten"};
+
+// Digits and factor that a set of rings stands for.
+struct Ringwert {
+    double ziffern, faktor;
+};
+Ringwert ringwert(const R_Ringe& r, int ringzahl)
+{
+    static constexpr double faktor[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 0.01, 0.1};
+    double ziffern = *r.ring1 * 10 + *r.ring2;
+    if (ringzahl == 5)
+        ziffern = ziffern * 10 + *r.ring3;
+    return {ziffern, faktor[*r.multi]};
+}
+
+} // namespace
+
+TEST(WiderstandRinge, AusDemWert)
+{
+    const struct {
+        double wert;
+        int ringzahl;
+        R_Ringe ringe;
+    } faelle[] = {
+        {4700, 4, {gelb, violett, std::nullopt, rot}},
+        {4700, 5, {gelb, violett, schwarz, braun}},
+        {0.22, 4, {rot, rot, std::nullopt, silber}},
+        {1, 5, {braun, schwarz, schwarz, silber}},
+        {2.5e9, 4, {rot, gruen, std::nullopt, grau}},
+        {1234, 4, {braun, rot, std::nullopt, rot}},  // cut, not rounded
+        {39000, 4, {orange, weiss, std::nullopt, orange}},
+        {47000, 5, {gelb, violett, schwarz, rot}},
+        {0.1, 4, {braun, schwarz, std::nullopt, silber}},
+        {99e9, 4, {weiss, weiss, std::nullopt, weiss}},
+        {999e9, 5, {weiss, weiss, weiss, weiss}},
+    };
+    for (const char d : Separatoren)
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.wert << " Ω, " << f.ringzahl << " Ringe, '" << d << "'");
+            const R_Ringe r = R_Farbringe_setzen(f.wert, f.ringzahl, d);
+            EXPECT_EQ(r.ring1, f.ringe.ring1);
+            EXPECT_EQ(r.ring2, f.ringe.ring2);
+            EXPECT_EQ(r.ring3, f.ringe.ring3);
+            EXPECT_EQ(r.multi, f.ringe.multi);
+        }
+}
+
+TEST(WiderstandRinge, AusserhalbDesZeigbarenBleibenRingeStehen)
+{
+    for (const char d : Separatoren) {
+        // 1 mΩ: working string "1", no second place, and a decade below silver.
+        const R_Ringe klein = R_Farbringe_setzen(0.001, 4, d);
+        EXPECT_EQ(klein.ring1, braun);
+        EXPECT_EQ(klein.ring2, std::nullopt);
+        EXPECT_EQ(klein.multi, std::nullopt);
+        // 0,5 mΩ: "0,5" starts with no digit 1..9 and has no digit in the second place.
+        const R_Ringe null = R_Farbringe_setzen(0.0005, 5, d);
+        EXPECT_EQ(null.ring1, std::nullopt);
+        EXPECT_EQ(null.ring2, std::nullopt);
+        EXPECT_EQ(null.ring3, gruen);
+        // 1 TΩ: too many places for white on either count.
+        EXPECT_EQ(R_Farbringe_setzen(1e12, 4, d).multi, std::nullopt);
+        EXPECT_EQ(R_Farbringe_setzen(1e12, 5, d).multi, std::nullopt);
+        EXPECT_EQ(R_Farbringe_setzen(100e9, 4, d).multi, std::nullopt);
+    }
+}
+
+TEST(WiderstandRinge, ZiffernklickAendertNurSeineStelle)
+{
+    for (const char d : Separatoren) {
+        EXPECT_EQ(R_Ring_Text(1234, d), "1234000");
+        EXPECT_EQ(R_Ring_Text(0.47, d), "470");
+        EXPECT_EQ(R_Ring_Text(39000, d), "39000000");
+        // 1234 typed on 4 rings, then green on the second ring.
+        const auto neu = R_berechnen(1234, 1, Gruen, d);
+        ASSERT_TRUE(neu);
+        EXPECT_DOUBLE_EQ(*neu, 1534);
+        EXPECT_DOUBLE_EQ(*R_berechnen(1534, 0, Weiss, d), 9534);
+        EXPECT_DOUBLE_EQ(*R_berechnen(1534, 2, Schwarz, d), 1504);
+        EXPECT_DOUBLE_EQ(*R_berechnen(4700, 2, Blau, d), 4760);
+        // Colours without a digit read as 0.
+        EXPECT_DOUBLE_EQ(*R_berechnen(4700, 1, Gold, d), 4000);
+        EXPECT_DOUBLE_EQ(*R_berechnen(0.47, 0, Rot, d), 0.27);
+    }
+}
+
+TEST(WiderstandRinge, MultiplikatorklickNimmtDieFuehrendenZiffern)
+{
+    const struct {
+        double wert;
+        int ringzahl;
+        Farbe farbe;
+        double neu;
+    } faelle[] = {
+        {1534, 4, Orange, 15000}, {1534, 4, Gold, 1.5},      {1534, 4, Silber, 0.15},
+        {1534, 4, Weiss, 15e9},   {1534, 4, Schwarz, 15},    {1534, 4, Koerperfarbe, 15},
+        {1534, 4, Braun, 150},    {1534, 5, Rot, 15300},     {0.47, 4, Gelb, 470000},
+        {4700, 5, Silber, 4.7},   {2.5e9, 4, Violett, 25e7},
+    };
+    for (const char d : Separatoren)
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.wert << " Ω, " << f.ringzahl << " Ringe, '" << d << "'");
+            const auto neu = R_Multi_berechnen(f.wert, f.ringzahl, f.farbe, d);
+            ASSERT_TRUE(neu);
+            EXPECT_DOUBLE_EQ(*neu, f.neu);
+        }
+}
+
+TEST(WiderstandRinge, KlicksAufNichtZeigbareWerteLassenDenWert)
+{
+    for (const char d : Separatoren) {
+        // Working string "1": no second or third place.
+        EXPECT_EQ(R_berechnen(0.001, 1, Rot, d), std::nullopt);
+        EXPECT_EQ(R_berechnen(0.001, 2, Rot, d), std::nullopt);
+        EXPECT_DOUBLE_EQ(*R_berechnen(0.001, 0, Rot, d), 0.002);
+        // Exponent form at both limits of the value field.
+        for (double wert : {1e-9, 5e-9, 1e12}) {
+            SCOPED_TRACE(wert);
+            for (int stelle = 0; stelle <= 2; ++stelle)
+                EXPECT_EQ(R_berechnen(wert, stelle, Gruen, d), std::nullopt);
+            EXPECT_EQ(R_Multi_berechnen(wert, 4, Gold, d), std::nullopt);
+            EXPECT_EQ(R_Multi_berechnen(wert, 5, Gold, d), std::nullopt);
+        }
+        EXPECT_EQ(R_berechnen(4700, 3, Rot, d), std::nullopt);
+        EXPECT_EQ(R_berechnen(4700, -1, Rot, d), std::nullopt);
+    }
+}
+
+TEST(WiderstandToleranz, Grenzen)
+{
+    const struct {
+        double wert, toleranz;
+        const char *max, *min;
+    } faelle[] = {
+        {39000, 5, "40,95 kΩ", "37,05 kΩ"},
+        {1, 5, "1,05  Ω", "0,95  Ω"},
+        {10000, 10, "11,00 kΩ", "9,00 kΩ"},
+        {0.5, 10, "550,00 mΩ", "450,00 mΩ"},
+        {2.2e9, 10, "2,42 GΩ", "1,98 GΩ"},
+        {2e6, 10, "2,20 MΩ", "1,80 MΩ"},
+        {1e6, 0.1, "1,00 MΩ", "999,00 kΩ"},
+        {999.99, 0, "999,99  Ω", "999,99  Ω"},
+        {0.9, 0, "900,00 mΩ", "900,00 mΩ"},
+    };
+    for (const char d : Separatoren)
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.wert << " Ω, " << f.toleranz << " %, '" << d << "'");
+            const R_Grenzen g = R_Toleranzen_berechnen(f.wert, f.toleranz, d);
+            EXPECT_EQ(g.max, mit(f.max, d));
+            EXPECT_EQ(g.min, mit(f.min, d));
+        }
+}
+
+TEST(WiderstandToleranz, SpalteUndRingPassenZusammen)
+{
+    const struct {
+        int punkt;
+        double toleranz;
+    } faelle[] = {{1, 1}, {2, 2}, {5, 0.5}, {6, 0.25}, {7, 0.1}, {10, 10}, {11, 5}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.punkt);
+        EXPECT_EQ(R_Toleranz_aus_Punkt(f.punkt), f.toleranz);
+        EXPECT_EQ(R_Toleranz_Farbring_setzen(f.toleranz), f.punkt);
+        EXPECT_TRUE(R_Toleranz_zulaessig(f.toleranz));
+    }
+    for (int punkt : {0, 3, 4, 8, 9, 12, -1, 13})
+        EXPECT_EQ(R_Toleranz_aus_Punkt(punkt), std::nullopt);
+    for (double t : {3.0, 0.0, 20.0, 0.2, -5.0, 5.0000001})
+        EXPECT_EQ(R_Toleranz_Farbring_setzen(t), std::nullopt);
+}
+
+TEST(WiderstandToleranz, Eingabe)
+{
+    EXPECT_FALSE(R_Toleranz_zulaessig(3));
+    EXPECT_EQ(R_Toleranz_Meldung("3"),
+              "Die eingegebene Zahl 3%  ist außerhalb der möglichen Toleranzwerte\r\r"
+              "               0.1, 0.25, 0.5, 1, 2, 5 und 10 %.");
+    EXPECT_EQ(R_Toleranz_Meldung("3 %"),
+              "Die eingegebene Zahl 3 %%  ist außerhalb der möglichen Toleranzwerte\r\r"
+              "               0.1, 0.25, 0.5, 1, 2, 5 und 10 %.");
+    EXPECT_TRUE(R_Toleranz_zulaessig(0.1));
+    EXPECT_EQ(R_Toleranz_Farbring_setzen(0.1), violett);
+    for (const char d : Separatoren) {
+        EXPECT_EQ(R_Toleranz_Eingabetext(0.1, d), mit("100,00 m%", d));
+        EXPECT_EQ(R_Toleranz_Eingabetext(5, d), mit("5,00 %", d));
+        EXPECT_EQ(R_Toleranz_Text(0.1, d), mit("0,1%", d));
+        EXPECT_EQ(R_Toleranz_Text(0.25, d), mit("0,25%", d));
+        EXPECT_EQ(R_Toleranz_Text(10, d), "10%");
+    }
+}
+
+TEST(WiderstandSpannung, SpalteUndRing)
+{
+    for (int punkt = 0; punkt <= 11; ++punkt) {
+        if (punkt == 9)
+            continue;
+        SCOPED_TRACE(punkt);
+        const auto u = R_Spannung_aus_Punkt(punkt);
+        ASSERT_TRUE(u);
+        EXPECT_EQ(R_U_Berechnung(*u), punkt);
+    }
+    EXPECT_EQ(R_Spannung_aus_Punkt(0), 100);
+    EXPECT_EQ(R_Spannung_aus_Punkt(10), 2000);
+    EXPECT_EQ(R_Spannung_aus_Punkt(11), 1000);
+    EXPECT_EQ(R_Spannung_aus_Punkt(9), std::nullopt);
+    EXPECT_EQ(R_Spannung_aus_Punkt(13), std::nullopt);
+    // The item without a ring: body colour and 500 V; from the voltage it comes back yellow.
+    EXPECT_EQ(FarbenWiderstand[ohne].ring, Koerperfarbe);
+    EXPECT_EQ(R_Spannung_aus_Punkt(ohne), 500);
+    EXPECT_EQ(R_U_Berechnung(500), gelb);
+    EXPECT_EQ(R_U_Berechnung(250), std::nullopt);
+    EXPECT_EQ(R_U_Berechnung(100.7), std::nullopt);
+}
+
+TEST(WiderstandSpannung, Eingabe)
+{
+    EXPECT_EQ(R_Spannung_zulaessig(250), std::nullopt);
+    EXPECT_EQ(R_Spannung_Meldung("250"),
+              "Die eingegebene Zahl 250V  ist außerhalb der möglichen Spannungswerte\r\r"
+              " 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 2000 V");
+    EXPECT_EQ(R_Spannung_zulaessig(100.7), 100);
+    EXPECT_EQ(R_U_Berechnung(*R_Spannung_zulaessig(100.7)), schwarz);
+    EXPECT_EQ(R_Spannung_zulaessig(2000.999), 2000);
+    EXPECT_EQ(R_Spannung_zulaessig(99.99), std::nullopt);
+    EXPECT_EQ(R_Spannung_zulaessig(-100.5), std::nullopt);
+    EXPECT_EQ(R_Spannung_zulaessig(1e300), std::nullopt);
+    EXPECT_EQ(R_Spannung_zulaessig(std::nan("")), std::nullopt);
+    for (const char d : Separatoren)
+        EXPECT_EQ(R_Spannung_Text(100, d), mit("100,00 V", d));
+}
+
+TEST(WiderstandWert, Eingabebereich)
+{
+    EXPECT_TRUE(R_Wert_zulaessig(1e-9));
+    EXPECT_TRUE(R_Wert_zulaessig(1e12));
+    EXPECT_FALSE(R_Wert_zulaessig(9.99e-10));
+    EXPECT_FALSE(R_Wert_zulaessig(1.000001e12));
+    EXPECT_FALSE(R_Wert_zulaessig(0));
+    EXPECT_FALSE(R_Wert_zulaessig(std::nan("")));
+    for (const char d : Separatoren) {
+        EXPECT_EQ(R_Wert_Meldung("2T", d),
+                  "Die Eingabe 2T  ist außerhalb\r\rdes gültigen Wertebereiches: 1nΩ bis 1TΩ");
+        EXPECT_EQ(R_Wert_Text(4700, d), mit("4,70 kΩ", d));
+        EXPECT_EQ(R_Wert_Text(0.22, d), mit("220,00 mΩ", d));
+    }
+}
+
+TEST(WiderstandEReihe, Zeilen)
+{
+    const std::vector<std::string> e3bis24{" E 3    -  >20%", " E 6    -  20%", " E 12  -  10%", " E 24  -    5%"};
+    for (const char d : Separatoren) {
+        EXPECT_EQ(R_E_Reihe(mit("4,70 kΩ", d), d), e3bis24);
+        EXPECT_EQ(R_E_Reihe(mit("1,50 kΩ", d), d),
+                  (std::vector<std::string>{" E 6    -  20%", " E 12  -  10%", " E 24  -    5%", " E 96  -    1%"}));
+        EXPECT_EQ(R_E_Reihe(mit("39,00 kΩ", d), d), (std::vector<std::string>{" E 12  -  10%", " E 24  -    5%"}));
+        EXPECT_EQ(R_E_Reihe(mit("12,34 Ω", d), d), Keiner);
+        EXPECT_EQ(R_E_Reihe(mit("1,00 nΩ", d), d).size(), 6u);
+        EXPECT_EQ(R_E_Reihe("", d), Keiner);
+    }
+    EXPECT_EQ(R_E_Reihe(4700), e3bis24);
+    EXPECT_EQ(R_E_Reihe(0), Keiner);
+}
+
+TEST(WiderstandSpalten, PunkteUndGesperrtePassenZurBedeutung)
+{
+    const auto gesperrt = [](const R_Spalte& s, int i) {
+        return std::find(s.gesperrt.begin(), s.gesperrt.end(), i) != s.gesperrt.end();
+    };
+    for (const R_Spalte* s : {&RG_R_1_Spalte, &RG_R_2_Spalte, &RG_R_3_Spalte, &RG_R_M_Spalte, &RG_R_T_Spalte,
+                              &RG_R_U_Spalte}) {
+        SCOPED_TRACE(s->name);
+        ASSERT_EQ(s->punkte.size(), 13u);
+        // An item with a caption is usable, except the black first digit.
+        for (int i = 0; i < 13; ++i)
+            EXPECT_EQ(gesperrt(*s, i), s->punkte[i].empty() || (s == &RG_R_1_Spalte && i == 0)) << i;
+    }
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(gesperrt(RG_R_T_Spalte, i), !R_Toleranz_aus_Punkt(i)) << i;
+        EXPECT_EQ(gesperrt(RG_R_U_Spalte, i), !R_Spannung_aus_Punkt(i)) << i;
+    }
+    EXPECT_EQ(RG_R_U_Spalte.punkte[ohne], "500V");
+    EXPECT_EQ(RG_R_M_Spalte.punkte[blau], "x 1 M");
+    ASSERT_EQ(RG_Widerstand_Spalte.punkte.size(), 2u);
+    EXPECT_EQ(RG_Widerstand_Spalte.titel, " Ringzahl ");
+    EXPECT_EQ(RG_Widerstand_Spalte.punkte[1], "5 Ringe");
+    EXPECT_TRUE(RG_Widerstand_Spalte.gesperrt.empty());
+}
+
+// Every value of the field's range, on both ring counts: rows stay in the table, nothing
+// throws, and where the code can show the value the rings give its leading digits, cut.
+TEST(WiderstandRinge, UeberDenGanzenBereich)
+{
+    constexpr int schritte = 2000;
+    const auto gueltig = [](const std::optional<int>& z) { return !z || (*z >= 0 && *z <= 12); };
+    for (const char d : Separatoren)
+        for (const int ringzahl : {4, 5}) {
+            const double unten = ringzahl == 4 ? 0.1 : 1;
+            const double oben = ringzahl == 4 ? 99e9 : 999e9;
+            for (int i = 0; i <= schritte; ++i) {
+                const double wert = R_Wert_min * std::pow(R_Wert_max / R_Wert_min, double(i) / schritte);
+                SCOPED_TRACE(testing::Message() << wert << " Ω, " << ringzahl << " Ringe, '" << d << "'");
+                R_Ringe r;
+                ASSERT_NO_THROW(r = R_Farbringe_setzen(wert, ringzahl, d));
+                EXPECT_TRUE(gueltig(r.ring1) && gueltig(r.ring2) && gueltig(r.ring3) && gueltig(r.multi));
+                EXPECT_TRUE(!r.multi || *r.multi != ohne);
+                if (wert >= unten && wert <= oben) {
+                    ASSERT_TRUE(r.ring1 && r.ring2 && r.multi);
+                    ASSERT_EQ(r.ring3.has_value(), ringzahl == 5);
+                    const Ringwert g = ringwert(r, ringzahl);
+                    EXPECT_LE(g.ziffern * g.faktor, wert * (1 + 1e-12));
+                    EXPECT_GT((g.ziffern + 1) * g.faktor, wert * (1 - 1e-12));
+                }
+                ASSERT_NO_THROW({
+                    for (int stelle = 0; stelle <= 2; ++stelle) {
+                        const auto neu = R_berechnen(wert, stelle, FarbenWiderstand[i % 13].ring, d);
+                        EXPECT_TRUE(!neu || (std::isfinite(*neu) && *neu >= 0));
+                    }
+                    const auto neu = R_Multi_berechnen(wert, ringzahl, FarbenWiderstand[i % 13].ring, d);
+                    EXPECT_TRUE(!neu || (std::isfinite(*neu) && *neu >= 0));
+                    R_Toleranzen_berechnen(wert, 10, d);
+                    R_E_Reihe(R_Wert_Text(wert, d), d);
+                });
+            }
+        }
+}
