@@ -1,5 +1,6 @@
 #include "ui/tform1.h"
 
+#include "core/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/signalton.h"
@@ -9,6 +10,8 @@
 #include "ui/seiten/konstantstromseite.h"
 #include "ui/seiten/ledseite.h"
 #include "ui/seiten/lm317seite.h"
+#include "ui/seiten/toleranzseite.h"
+#include "ui/seiten/widerstandseite.h"
 #include "ui/seitenreiter.h"
 #include "ui/tform2.h"
 #include "ui/tform3.h"
@@ -25,7 +28,6 @@
 namespace {
 
 const QString Hilfedatei = QStringLiteral("OhmexV121.html");
-constexpr auto Einstellungsdatei = "OhmexV121.ini";
 
 // Help link of every page: label, icon, their places on the inner panel, topic number.
 const Hilfeverweis HilfeWiderstand{"LHilfe_R", "IHilfe_R", {582, 442}, {609, 439}, 90};
@@ -139,7 +141,8 @@ void TForm1::seitenAnlegen()
     farbcode->setObjectName("TabSheet4");
     PageControl2 = new Seitenreiter(QStringLiteral("PageControl2"), farbcode);
     PageControl2->setGeometry(0, 0, 649, 505);
-    PageControl2->addTab(new Rechnerseite("TabSheet1", HilfeWiderstand, nullptr), QStringLiteral("Widerst\u00E4nde"));
+    m_widerstand = new WiderstandSeite(A, HilfeWiderstand, nullptr);
+    PageControl2->addTab(m_widerstand, QStringLiteral("Widerst\u00E4nde"));
     PageControl2->addTab(new Rechnerseite("TabSheet2", HilfeDrossel, nullptr), QStringLiteral("Drosseln"));
     PageControl2->addTab(new Rechnerseite("TabSheet3", HilfeKondensator, nullptr), QStringLiteral("Kondensatore"));
 
@@ -148,7 +151,9 @@ void TForm1::seitenAnlegen()
     m_kStrom = new KonstantstromSeite(HilfeKonstStrom, nullptr);
 
     PageControl1->addTab(farbcode, QStringLiteral("Farbcode"));
-    PageControl1->addTab(new Rechnerseite("TabSheet5", HilfeToleranz, nullptr), QStringLiteral("Toleranz (E-Reihen)"));
+    m_toleranz = new ToleranzSeite(A, HilfeToleranz, nullptr);
+    connect(m_toleranz, &ToleranzSeite::anzeigenGewuenscht, this, [this] { PageControl1->setCurrentIndex(1); });
+    PageControl1->addTab(m_toleranz, QStringLiteral("Toleranz (E-Reihen)"));
     PageControl1->addTab(new Rechnerseite("TabSheet6", HilfeTeiler, nullptr), QStringLiteral("Spannungs-/ Stromteiler"));
     PageControl1->addTab(m_led, QStringLiteral("LED-Vorwiderstand"));
     PageControl1->addTab(m_lm317, QStringLiteral("LM317 Berechnung"));
@@ -230,12 +235,10 @@ void TForm1::FormShow()
         if (const auto dat = iniPath / ohmex::DatenfileName; std::filesystem::exists(dat))
             ohmex::Datenfile_lesen(dat, datenparameter(), dezimal);
 
-        if (std::filesystem::exists(iniPath / Einstellungsdatei)) {
-            // IniFileLaden comes with the settings reader; until then every start is a first start.
+        if (std::filesystem::exists(iniPath / ohmex::IniDateiName))
+            IniFileLaden();
+        else
             Eingabefelder_laden();
-        } else {
-            Eingabefelder_laden();
-        }
 
         if (!std::filesystem::exists(m_programmOrdner / Hilfedatei.toStdString())) {
             ohmex::plattform::Fehlermeldung(
@@ -274,7 +277,9 @@ void TForm1::radioknoepfeVorbereiten()
 
 void TForm1::Eingabefelder_laden()
 {
+    m_widerstand->ersteWerte();
     PageControl1->setCurrentIndex(1);
+    m_toleranz->ersteWerte();
     PageControl1->setCurrentIndex(6);
     m_led->ersteWerte();
     m_lm317->ersteWerte();
@@ -282,6 +287,33 @@ void TForm1::Eingabefelder_laden()
     PageControl2->setCurrentIndex(1);
     PageControl2->setCurrentIndex(2);
     PageControl2->setCurrentIndex(0);
+    m_widerstand->ersteAuswahl();
+}
+
+void TForm1::IniFileLaden()
+{
+    const auto ini = ohmex::IniDatei::laden(iniPath / ohmex::IniDateiName);
+    const char aktuell = A.toLatin1();
+    PageControl2->setCurrentIndex(0);
+    m_widerstand->einstellungenLesen(ini, aktuell);
+    PageControl1->setCurrentIndex(1);
+    m_toleranz->einstellungenLesen(ini, aktuell);
+    PageControl1->setCurrentIndex(6);
+    PageControl1->setCurrentIndex(ini.Ganzzahl_lesen("Register", "Karte", 1));
+    PageControl2->setCurrentIndex(ini.Ganzzahl_lesen("Register2", "Karte", 0));
+}
+
+void TForm1::IniFileschreiben()
+{
+    const auto datei = iniPath / ohmex::IniDateiName;
+    auto ini = ohmex::IniDatei::laden(datei);
+    const char aktuell = A.toLatin1();
+    m_widerstand->einstellungenSchreiben(ini, aktuell);
+    m_toleranz->einstellungenSchreiben(ini, aktuell);
+    ini.Ganzzahl_schreiben("Register", "Karte", PageControl1->currentIndex());
+    ini.Ganzzahl_schreiben("Register2", "Karte", PageControl2->currentIndex());
+    ini.Trennzeichen_schreiben(aktuell);
+    ini.speichern(datei);
 }
 
 void TForm1::Hilfe_anzeigen(int kontext)
@@ -312,9 +344,9 @@ void TForm1::FormClose()
 {
     // Each file is tried on its own, so one that cannot be written does not cost the other.
     try {
-        std::filesystem::create_directories(iniPath);
-    } catch (const std::exception&) {
-        // The writers below report the folder with their own file name.
+        IniFileschreiben();
+    } catch (const std::exception& fehler) {
+        ohmex::plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
     }
     try {
         ohmex::Datenfile_schreiben(iniPath / ohmex::DatenfileName, datenparameter(), A.toLatin1());

@@ -20,6 +20,8 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm9;
+class ToleranzSeite;
+class WiderstandSeite;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -46,6 +48,8 @@ public:
     void FormShow();
     void FormClose();
     void Eingabefelder_laden();
+    void IniFileLaden();
+    void IniFileschreiben();
     void Hilfe_anzeigen(int kontext);
 
 protected:
@@ -69,6 +73,8 @@ private:
     TForm4* m_form4 = nullptr;
     TForm9* m_form9 = nullptr;
 
+    WiderstandSeite* m_widerstand = nullptr;
+    ToleranzSeite* m_toleranz = nullptr;
     LedSeite* m_led = nullptr;
     Lm317Seite* m_lm317 = nullptr;
     KonstantstromSeite* m_kStrom = nullptr;

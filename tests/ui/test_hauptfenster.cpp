@@ -1,0 +1,209 @@
+// The program shell: windows, main window, start-up and saving at exit.
+
+#include "harness.h"
+
+#include "core/datenfile.h"
+#include "platform/ordner.h"
+#include "ui/rechnerseite.h"
+#include "ui/seitenreiter.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString HilfeFehltStart = QStringLiteral(
+    "Die Hilfe-Datei  \"OhmexV121.html\"  konnte leider nicht gefunden werden.\r\r"
+    "Bitte diese Datei in den Programmordner kopieren und das Programm neu starten.");
+
+std::string lesen(const std::filesystem::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+} // namespace
+
+TEST(Hauptfenster, FuenfFensterNurDasHauptfensterSichtbar)
+{
+    Programmlauf lauf;
+    TForm1* f = lauf.fenster();
+    EXPECT_EQ(f->objectName(), "TForm1");
+    EXPECT_TRUE(f->isVisible());
+    for (const char* name : {"TForm2", "TForm3", "TForm4", "TForm9"}) {
+        auto* dialog = f->findChild<QWidget*>(name);
+        ASSERT_NE(dialog, nullptr) << name;
+        EXPECT_TRUE(dialog->isWindow()) << name;
+        EXPECT_FALSE(dialog->isVisible()) << name;
+    }
+    EXPECT_EQ(f->windowTitle(), "  Ohmex Version 1.2      by  Varnok");
+    EXPECT_EQ(f->size(), QSize(670, 617));
+    EXPECT_EQ(f->minimumSize(), f->maximumSize());
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+}
+
+TEST(Hauptfenster, ReiterUndKnoepfe)
+{
+    Programmlauf lauf;
+    auto* haupt = lauf.finde<Seitenreiter>("PageControl1");
+    auto* farben = lauf.finde<Seitenreiter>("PageControl2");
+    ASSERT_TRUE(haupt && farben);
+    const QStringList erwartet = {"Farbcode", "Toleranz (E-Reihen)", "Spannungs-/ Stromteiler", "LED-Vorwiderstand",
+                                  "LM317 Berechnung", "NE555 Berechnung", "konst. Stromquelle",
+                                  "Stern-/Dreieckwandlung"};
+    ASSERT_EQ(haupt->count(), erwartet.size());
+    for (int i = 0; i < haupt->count(); ++i)
+        EXPECT_EQ(haupt->tabText(i), erwartet[i]);
+    EXPECT_EQ(haupt->geometry(), QRect(4, 4, 657, 561));
+    ASSERT_EQ(farben->count(), 3);
+    EXPECT_EQ(farben->tabText(0), QString::fromUtf8("Widerstände"));
+    EXPECT_EQ(farben->tabText(1), "Drosseln");
+    EXPECT_EQ(farben->tabText(2), "Kondensatore");
+
+    // No tab may lie outside the control or overlap another.
+    for (int i = 0; i < haupt->count(); ++i) {
+        EXPECT_TRUE(haupt->rect().contains(haupt->tabRect(i))) << i;
+        for (int j = i + 1; j < haupt->count(); ++j)
+            EXPECT_FALSE(haupt->tabRect(i).intersects(haupt->tabRect(j))) << i << " " << j;
+    }
+
+    struct Knopf {
+        const char* name;
+        const char* text;
+        QRect lage;
+    };
+    for (const Knopf& k : {Knopf{"Button1", "Optionen", {8, 571, 75, 23}}, Knopf{"Button2", "Info", {89, 571, 75, 23}},
+                           Knopf{"Button3", "OK", {573, 576, 89, 33}}}) {
+        auto* b = lauf.finde<QPushButton>(k.name);
+        ASSERT_NE(b, nullptr) << k.name;
+        EXPECT_EQ(b->text(), k.text);
+        EXPECT_EQ(b->geometry(), k.lage) << k.name;
+    }
+    EXPECT_TRUE(lauf.finde<QPushButton>("Button3")->font().bold());
+}
+
+TEST(Hauptfenster, JedeRechenseiteHatEnterHinweisUndHilfe)
+{
+    Programmlauf lauf;
+    const QStringList hilfen = {"LHilfe_R",          "LHilfe_L",   "LHilfe_C",     "LHilfe_Toleranz",
+                                "LHilfe_SpannTeiler", "LHilfe_LED", "LHilfe_LM317", "LHilfe_NE555",
+                                "LHilfe_konstStrom", "LHilfe_SternDreieck"};
+    const QStringList bilder = {"IHilfe_R",          "IHilfe_L",   "IHilfe_C",      "IHilfe_Toleranz",
+                                "IHilfe_SpannTeiler", "IHilfe_LED", "ILHilfe_LM317", "IHilfe_NE555",
+                                "IHilfe_konstStrom", "IHilfe_SternDreieck"};
+    const auto seiten = lauf.fenster()->findChildren<Rechnerseite*>();
+    EXPECT_EQ(seiten.size(), 10);
+    for (int i = 0; i < hilfen.size(); ++i) {
+        auto* label = lauf.finde<QLabel>(hilfen[i]);
+        ASSERT_NE(label, nullptr) << hilfen[i].toStdString();
+        EXPECT_EQ(label->text(), "Hilfe");
+        ASSERT_NE(lauf.finde<QLabel>(bilder[i]), nullptr) << bilder[i].toStdString();
+        auto* seite = qobject_cast<Rechnerseite*>(label->parentWidget()->parentWidget());
+        ASSERT_NE(seite, nullptr);
+        bool enter = false;
+        for (auto* l : seite->findChildren<QLabel*>())
+            enter |= l->text() == QString::fromUtf8("Berechnung nach Drücken der Enter-Taste");
+        EXPECT_TRUE(enter) << seite->objectName().toStdString();
+    }
+}
+
+TEST(Hauptfenster, ErsterStartOeffnetKonstantstromquelle)
+{
+    Programmlauf lauf;
+    EXPECT_EQ(lauf.finde<Seitenreiter>("PageControl1")->currentIndex(), 6);
+    EXPECT_EQ(lauf.finde<Seitenreiter>("PageControl2")->currentIndex(), 0);
+}
+
+TEST(Hauptfenster, FehlendeHilfedateiMeldetSichEinmalUndBeiJedemHilfeKlick)
+{
+    Programmlauf lauf(',', false);
+    ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+    EXPECT_EQ(lauf.protokoll.meldungen[0].text, HilfeFehltStart);
+    EXPECT_EQ(lauf.protokoll.meldungen[0].titel, "Fehler");
+    EXPECT_EQ(lauf.protokoll.meldungen[0].symbol, QMessageBox::Critical);
+    EXPECT_FALSE(lauf.fenster()->Hilfe);
+
+    lauf.protokoll.leeren();
+    const QString klick = QStringLiteral(
+        "Die Hilfe-Datei  \"OhmexV121.html\"  konnte leider nicht gefunden werden. Es kann keine Hilfe angezeigt "
+        "werden.\r\rBitte die Datei \"OhmexV121.html\" in den Programmordner kopieren und das Programm neu starten.");
+    for (const char* name : {"LHilfe_Toleranz", "IHilfe_Toleranz"}) {
+        auto* ziel = lauf.finde<QLabel>(name);
+        ASSERT_NE(ziel, nullptr);
+        QTest::mouseClick(ziel, Qt::LeftButton);
+    }
+    EXPECT_EQ(lauf.protokoll.texte(), QStringList({klick, klick}));
+}
+
+TEST(Hauptfenster, OkSchliesstUndSchreibtDasDatenfile)
+{
+    for (char dezimal : {',', '.'}) {
+        Programmlauf lauf(dezimal);
+        lauf.beenden();
+        EXPECT_FALSE(lauf.fenster()->isVisible());
+        const std::string dat = lesen(lauf.ordner() / "OhmexV121.dat");
+        const std::string z = dezimal == ',' ? "1,6" : "1.6";
+        EXPECT_EQ(dat.substr(0, 3 + z.size() + 2), std::string(1, dezimal) + "\r\n" + z + "\r\n") << dezimal;
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+    }
+}
+
+TEST(Hauptfenster, DatenfileWirdBeimStartGelesen)
+{
+    Programmlauf lauf('.');
+    lauf.beenden(); // a settings file keeps the first-start values from overwriting the data file
+    // Written with ",", read back under ".": the separator on line 1 converts.
+    std::ofstream(lauf.ordner() / "OhmexV121.dat", std::ios::binary) << [] {
+        std::string s = ",\r\n1,7\r\n";
+        for (int i = 1; i < 30; ++i)
+            s += std::to_string(i) + ",5\r\n";
+        return s;
+    }();
+    lauf.starten();
+    EXPECT_DOUBLE_EQ(*lauf.fenster()->datenparameter()[0], 1.7);
+    EXPECT_DOUBLE_EQ(*lauf.fenster()->datenparameter()[29], 29.5);
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+}
+
+TEST(Hauptfenster, KaputtesDatenfileBeendetDenStartablauf)
+{
+    Programmlauf lauf;
+    std::ofstream(lauf.ordner() / "OhmexV121.dat", std::ios::binary) << ",\r\n1,7\r\nabc\r\n";
+    lauf.protokoll.leeren();
+    lauf.starten();
+    ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+    EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains("OhmexV121.dat"))
+        << lauf.protokoll.meldungen[0].text.toStdString();
+    // The steps after the data file did not run: the caption is still the one of creation.
+    EXPECT_EQ(lauf.fenster()->windowTitle(), "  Ohmex V1.2       by  Varnok");
+    EXPECT_DOUBLE_EQ(*lauf.fenster()->datenparameter()[0], 1.7);
+}
+
+TEST(Hauptfenster, NichtSchreibbarerOrdnerWirdGemeldetUndDasProgrammEndetTrotzdem)
+{
+    Programmlauf lauf;
+    // A file where the data file should go makes the write fail.
+    std::filesystem::create_directory(lauf.ordner() / "OhmexV121.dat");
+    std::ofstream(lauf.ordner() / "OhmexV121.dat" / "block") << "x";
+    lauf.beenden();
+    EXPECT_FALSE(lauf.fenster()->isVisible());
+    ASSERT_FALSE(lauf.protokoll.meldungen.isEmpty());
+    EXPECT_TRUE(lauf.protokoll.meldungen.last().text.contains("OhmexV121.dat"));
+}
+
+TEST(Einstellungsordner, NurDerExakteInstallationsordnerZaehltAlsInstalliert)
+{
+    using ohmex::plattform::Einstellungsordner;
+    const std::filesystem::path prog = "/opt", daten = "/home/u/.config";
+    EXPECT_EQ(Einstellungsordner("/opt/Varnok Software/Ohmex", prog, daten), "/home/u/.config/Varnok_Software/Ohmex");
+    EXPECT_EQ(Einstellungsordner("/opt/Varnok Software/Ohmex/", prog, daten), "/home/u/.config/Varnok_Software/Ohmex");
+    EXPECT_EQ(Einstellungsordner("/opt/varnok software/ohmex", prog, daten), "/opt/varnok software/ohmex");
+    EXPECT_EQ(Einstellungsordner("/opt/Varnok Software/Ohmex/bin", prog, daten), "/opt/Varnok Software/Ohmex/bin");
+    EXPECT_EQ(Einstellungsordner("/home/u/ohmex", prog, daten), "/home/u/ohmex");
+}
