@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <system_error>
 
@@ -48,8 +47,8 @@ int Bereich(double wert) {
     return -1;
 }
 
-// Positive value in range `bereich` scaled to its mantissa, kept inside [1, 1000) so that
-// rounding of the scaling can never move it out of the range its prefix names.
+// Positive value in range `bereich` scaled to its mantissa, kept inside [1, 1000) (the "Y"
+// range has no upper end) so that rounding of the scaling never leaves the prefix's range.
 double Skalieren(double wert, int bereich) {
     double m = wert;
     if (bereich > BereichEins) {
