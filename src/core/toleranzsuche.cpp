@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 
 namespace ohmex {
 
@@ -170,19 +171,49 @@ void paare_sammeln(std::span<const double> EReihe, double v, double maxF, std::v
         const double betrag = std::fabs(F);
         return betrag < maxF && !(std::fabs(betrag - maxF) <= 1e-4);
     };
+    // A slightly wider window for the combined value sorts out nearly all pairs with
+    // multiplications; only the pairs inside it pay for the exact divisions of the test.
+    const double unten = v * (1 - maxF / 100) * (1 - 1e-9);
+    const double oben = v * (1 + maxF / 100) * (1 + 1e-9);
+    const double kehrwert_oben = unten > 0 ? 1 / unten : std::numeric_limits<double>::infinity();
+    const double kehrwert_unten = 1 / oben;
     const auto N = static_cast<std::uint32_t>(EReihe.size());
+    std::vector<double> kehrwerte;
+    if constexpr (Kondensator)
+        for (const double wert : EReihe)
+            kehrwerte.push_back(1 / wert);
     for (std::uint32_t i = 0; i < N; ++i) {
         const double a = EReihe[i];
         for (std::uint32_t j = 0; j < N; ++j) {
             const double b = EReihe[j];
-            const double cp = Kondensator ? a + b : a * b / (a + b);
-            const double Fp = cp * 100 / v - 100;
-            if (angenommen(Fp))
-                parallel.push_back({Fp, cp, 0, i, j, false});
-            const double cs = Kondensator ? 1 / (1 / a + 1 / b) : a + b;
-            const double Fs = cs * 100 / v - 100;
-            if (angenommen(Fs))
-                reihe.push_back({Fs, cs, 0, i, j, false});
+            const double summe = a + b;
+            if constexpr (Kondensator) {
+                if (summe > unten && summe < oben) {
+                    const double F = summe * 100 / v - 100;
+                    if (angenommen(F))
+                        parallel.push_back({F, summe, 0, i, j, false});
+                }
+                const double kehrsumme = kehrwerte[i] + kehrwerte[j];
+                if (kehrsumme > kehrwert_unten && kehrsumme < kehrwert_oben) {
+                    const double c = 1 / kehrsumme;
+                    const double F = c * 100 / v - 100;
+                    if (angenommen(F))
+                        reihe.push_back({F, c, 0, i, j, false});
+                }
+            } else {
+                const double produkt = a * b;
+                if (produkt > unten * summe && produkt < oben * summe) {
+                    const double c = produkt / summe;
+                    const double F = c * 100 / v - 100;
+                    if (angenommen(F))
+                        parallel.push_back({F, c, 0, i, j, false});
+                }
+                if (summe > unten && summe < oben) {
+                    const double F = summe * 100 / v - 100;
+                    if (angenommen(F))
+                        reihe.push_back({F, summe, 0, i, j, false});
+                }
+            }
         }
     }
 }
