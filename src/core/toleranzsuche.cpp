@@ -92,9 +92,9 @@ struct Kandidat {
     bool gruen;
 };
 
-// The comparison of the page orders by the absolute coarse key only; within equal keys this
-// program orders by the exact deviation and then by the unordered pair, so the two mirrored
-// lines of a pair always lie side by side and the mirror check hides every second one.
+// Lines sort by their absolute coarse key. Within equal keys they follow the exact deviation
+// and then the unordered pair, so the two mirrored lines of a pair always lie side by side
+// (the one with the smaller first value first) and the mirror check hides the second.
 bool vor(const Kandidat& x, const Kandidat& y)
 {
     const double sx = std::fabs(x.schluessel), sy = std::fabs(y.schluessel);
