@@ -281,8 +281,26 @@ double Zahleneingabe(std::string_view S, char dezimal) {
 std::string Zahlenausgabe(double Wert, char dezimal) {
     if (!std::isfinite(Wert)) return NichtEndlichText(Wert) + " ";
     const int bereich = Bereich(std::fabs(Wert));
-    // Zero, and magnitudes below 1e-24 that have no prefix: the zero text.
-    if (bereich < 0) return FestText(0.0, 2, dezimal) + " ";
+    if (Wert == 0) return FestText(0.0, 2, dezimal) + " ";
+    if (bereich < 0) {
+        // Below 1e-24 there is no prefix left. The E-series field accepts down to 1e-27 and
+        // reads its own text back, so write a two-decimal mantissa with an exponent
+        // ("1,00E-27 "), which Zahleneingabe reads as the same value, instead of a zero.
+        char puffer[32];
+        const auto [ende, fehler] =
+            std::to_chars(puffer, puffer + sizeof puffer, Wert, std::chars_format::scientific, 2);
+        std::string text(puffer, fehler == std::errc() ? ende : puffer);
+        const auto e = text.find('e');
+        if (e == std::string::npos) return FestText(0.0, 2, dezimal) + " ";
+        std::string exponent = text.substr(e + 1);
+        text.resize(e);
+        std::replace(text.begin(), text.end(), '.', dezimal);
+        // to_chars writes at least two exponent digits; drop a leading zero of them.
+        const bool negativ = !exponent.empty() && exponent[0] == '-';
+        std::string ziffern = exponent.substr(exponent[0] == '-' || exponent[0] == '+' ? 1 : 0);
+        while (ziffern.size() > 1 && ziffern[0] == '0') ziffern.erase(0, 1);
+        return text + "E" + (negativ ? "-" : "") + ziffern + " ";
+    }
     double mantisse = Skalieren(std::fabs(Wert), bereich);
     if (Wert < 0) mantisse = -mantisse;
     return FestText(mantisse, 2, dezimal) + " " +

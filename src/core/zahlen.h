@@ -31,7 +31,8 @@ inline constexpr std::string_view Mikro = "\u00B5"; // micro sign, not the Greek
 // Invalid UTF-8 bytes count as one character each that belongs to no character class.
 double Zahleneingabe(std::string_view S, char dezimal);
 
-// Number in base units to "39,00 k": two decimals, a blank, the prefix letter (or the blank alone).
+// Number in base units to "39,00 k": two decimals, a blank, the prefix letter (or the blank alone);
+// below 1e-24 a mantissa with exponent ("1,00E-27 "), which reads back as the same value.
 // Magnitudes below 1e-24 give the zero text "0,00 "; INF and NaN give "INF ", "-INF ", "NAN ".
 std::string Zahlenausgabe(double Wert, char dezimal);
 

@@ -191,8 +191,9 @@ const Ausgabefall Ausgaben[] = {
     {1000, "1,00 k"},
     {0.001, "1,00 m"},
     {1e-24, "1,00 y"},
-    {5e-25, "0,00 "},      // below the smallest prefix: the zero text
-    {-5e-25, "0,00 "},
+    {5e-25, "5,00E-25 "},  // below the smallest prefix: mantissa and exponent
+    {-5e-25, "-5,00E-25 "},
+    {1e-27, "1,00E-27 "},
     {Unendlich, "INF "},
     {-Unendlich, "-INF "},
     {KeineZahl, "NAN "},
@@ -439,3 +440,11 @@ TEST(TextZuGanzzahl, Beispiele) {
 }
 
 } // namespace
+
+// The E-series field reads back what it wrote, also below the smallest prefix.
+TEST_P(Zahlen, ZahlenausgabeUnterYoktoLiestSichZurueck) {
+    for (double w : {1e-27, 3.3e-26, 9.99e-25}) {
+        SCOPED_TRACE(w);
+        EXPECT_DOUBLE_EQ(Zahleneingabe(Zahlenausgabe(w, d()) + "F", d()), w);
+    }
+}
