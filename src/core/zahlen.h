@@ -33,7 +33,7 @@ double Zahleneingabe(std::string_view S, char dezimal);
 
 // Number in base units to "39,00 k": two decimals, a blank, the prefix letter (or the blank alone);
 // below 1e-24 a mantissa with exponent ("1,00E-27 "), which reads back as the same value.
-// Magnitudes below 1e-24 give the zero text "0,00 "; INF and NaN give "INF ", "-INF ", "NAN ".
+// INF and NaN give "INF ", "-INF ", "NAN ".
 std::string Zahlenausgabe(double Wert, char dezimal);
 
 // Prefix letter of a value ("k", "µ", ...); for 1 <= Wert < 1000 it is einheitImBereichEins
