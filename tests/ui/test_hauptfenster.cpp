@@ -4,12 +4,15 @@
 
 #include "core/datenfile.h"
 #include "platform/ordner.h"
+#include "ui/hinweisanzeige.h"
 #include "ui/rechnerseite.h"
 #include "ui/seitenreiter.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QTest>
 
 #include <fstream>
@@ -206,4 +209,36 @@ TEST(Einstellungsordner, NurDerExakteInstallationsordnerZaehltAlsInstalliert)
     EXPECT_EQ(Einstellungsordner("/opt/varnok software/ohmex", prog, daten), "/opt/varnok software/ohmex");
     EXPECT_EQ(Einstellungsordner("/opt/Varnok Software/Ohmex/bin", prog, daten), "/opt/Varnok Software/Ohmex/bin");
     EXPECT_EQ(Einstellungsordner("/home/u/ohmex", prog, daten), "/home/u/ohmex");
+}
+
+TEST(Hauptfenster, KurzhinweiseSindAnfangsAusUndLassenSichEinschalten)
+{
+    Programmlauf lauf;
+    auto* knopf = lauf.finde<QPushButton>("Button1");
+    knopf->setToolTip("Hinweis");
+    auto* schalter = lauf.fenster()->findChild<Hinweisanzeige*>();
+    ASSERT_NE(schalter, nullptr);
+    // Sees the tip request only when the hint display lets it through to the button.
+    struct Beobachter : QObject {
+        bool gesehen = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            gesehen |= e->type() == QEvent::ToolTip;
+            return false;
+        }
+    } beobachter;
+    knopf->installEventFilter(&beobachter);
+    auto gezeigterTipp = [&] {
+        beobachter.gesehen = false;
+        QHelpEvent e(QEvent::ToolTip, QPoint(2, 2), knopf->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(knopf, &e);
+        QToolTip::hideText();
+        return beobachter.gesehen ? knopf->toolTip() : QString();
+    };
+    EXPECT_FALSE(schalter->an());
+    EXPECT_EQ(gezeigterTipp(), "");
+    schalter->setAn(true);
+    EXPECT_EQ(gezeigterTipp(), "Hinweis");
+    schalter->setAn(false);
+    EXPECT_EQ(gezeigterTipp(), "");
 }
