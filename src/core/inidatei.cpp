@@ -1,16 +1,13 @@
 #include "core/inidatei.h"
 
+#include "core/dateien.h"
 #include "core/zahlen.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <limits>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace ohmex {
 
@@ -173,24 +170,6 @@ std::string Ersetzt(std::string text, char von, char nach) {
 
 // --- files ---
 
-// German reason for the error box; the system's own texts are English.
-std::string Grund(int fehler) {
-    switch (fehler) {
-    case ENOENT: return "Die Datei oder der Ordner existiert nicht";
-    case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner";
-    case EACCES:
-    case EPERM: return "Zugriff verweigert";
-    case EISDIR: return "Der Pfad ist ein Ordner";
-    case ENOSPC: return "Auf dem Datentr\u00E4ger ist kein Platz mehr";
-    case EDQUOT: return "Das Speicherkontingent ist ersch\u00F6pft";
-    case EROFS: return "Der Datentr\u00E4ger ist schreibgesch\u00FCtzt";
-    case ENAMETOOLONG: return "Der Dateiname ist zu lang";
-    case EIO: return "Ein-/Ausgabefehler";
-    default:
-        return "Systemfehler " + std::to_string(fehler) + " (" + std::generic_category().message(fehler) + ")";
-    }
-}
-
 [[noreturn]] void Schreibfehler(const std::filesystem::path& datei, const std::string& grund) {
     throw Einstellungsfehler("Die Einstellungsdatei \"" + datei.string() +
                              "\" konnte nicht geschrieben werden: " + grund);
@@ -198,19 +177,7 @@ std::string Grund(int fehler) {
 
 [[noreturn]] void Lesefehler(const std::filesystem::path& datei, int fehler) {
     throw Einstellungsfehler("Die Einstellungsdatei \"" + datei.string() + "\" konnte nicht gelesen werden: " +
-                             Grund(fehler));
-}
-
-bool AllesSchreiben(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+                             Fehlergrund(fehler));
 }
 
 } // namespace
@@ -259,25 +226,13 @@ IniDatei IniDatei::ausBytes(std::string_view bytes) {
 }
 
 IniDatei IniDatei::laden(const std::filesystem::path& datei) {
-    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
-        Lesefehler(datei, errno);
-    }
     std::string inhalt;
-    char puffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int fehler = errno;
-            ::close(fd);
-            Lesefehler(datei, fehler);
-        }
-        inhalt.append(puffer, static_cast<std::size_t>(n));
+    try {
+        inhalt = Datei_lesen(datei);
+    } catch (const Dateizugriffsfehler& f) {
+        if (f.fehler == ENOENT || f.fehler == ENOTDIR) return {};
+        Lesefehler(datei, f.fehler);
     }
-    ::close(fd);
     return ausBytes(inhalt);
 }
 
@@ -350,23 +305,14 @@ void IniDatei::speichern(const std::filesystem::path& datei) const {
         if (ec) {
             const bool systemfehler = ec.category() == std::system_category() || ec.category() == std::generic_category();
             Schreibfehler(datei, "Der Ordner \"" + ordner.string() + "\" l\u00E4sst sich nicht anlegen (" +
-                                     (systemfehler ? Grund(ec.value()) : ec.message()) + ")");
+                                     (systemfehler ? Fehlergrund(ec.value()) : ec.message()) + ")");
         }
     }
 
-    const std::string inhalt = text();
-    // Beside the target, so that the rename stays on one file system and replaces it in one step.
-    std::filesystem::path temporaer = datei;
-    temporaer += ".tmp";
-    const int fd = ::open(temporaer.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) Schreibfehler(datei, Grund(errno));
-    int fehler = 0;
-    if (!AllesSchreiben(fd, inhalt) || ::fsync(fd) != 0) fehler = errno;
-    if (::close(fd) != 0 && fehler == 0) fehler = errno;
-    if (fehler == 0 && std::rename(temporaer.c_str(), datei.c_str()) != 0) fehler = errno;
-    if (fehler != 0) {
-        ::unlink(temporaer.c_str());
-        Schreibfehler(datei, Grund(fehler));
+    try {
+        Datei_ersetzen(datei, text());
+    } catch (const Dateizugriffsfehler& f) {
+        Schreibfehler(datei, f.what());
     }
 }
 
