@@ -2,7 +2,16 @@
 // Page "Toleranz (E-Reihen)": E-series membership, neighbours and the pairs that
 // make up a value in series or parallel.
 
+#include "core/toleranzsuche.h"
 #include "ui/rechnerseite.h"
+
+#include <span>
+
+class Eingabefeld;
+class QGroupBox;
+class QLabel;
+class QTextEdit;
+class RadioGruppe;
 
 namespace ohmex {
 class IniDatei;
@@ -11,6 +20,11 @@ class IniDatei;
 class ToleranzSeite : public Rechnerseite {
     Q_OBJECT
 public:
+    // Last accepted value of each component kind, in Ω, H and F.
+    struct Daten {
+        double Toleranz_R = 0, Toleranz_L = 0, Toleranz_C = 0;
+    };
+
     ToleranzSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
 
     // Records and choices of the very first start; the main window shows this page first.
@@ -18,6 +32,17 @@ public:
     // Section [Toleranz] of the settings file; the main window shows this page first.
     void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
     void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+
+    // The search for the field's text in one series table, written into the controls.
+    void Toleranz_Berechnung(std::span<const double> EReihe);
+    // The search in the series chosen on the page; nothing while no series is chosen.
+    void EReihe_ermitteln();
+    // The stored value of the chosen kind into the field, then the search.
+    void Toleranz_Wert_anzeigen();
+
+    Daten Toleranz;
+    // Acceptance half-width in percent of the series chosen last.
+    double maxF = ohmex::maxF_Anfang;
 
 public slots:
     // A resistance in ohms handed over by another page.
@@ -28,5 +53,30 @@ signals:
     void anzeigenGewuenscht();
 
 private:
+    void RG_Toleranzen_EReihenClick();
+    void RG_Toleranzen_AuswahlClick();
+    void Toleranz_E_Wert_uebernehmen(double wert);
+
+    void steuerelementeAnlegen();
+    QTextEdit* ergebnisfeldAnlegen(QGroupBox* kasten, const QString& name);
+    void ergebnisfeldFuellen(QTextEdit* feld, const std::vector<ohmex::Toleranzzeile>& zeilen);
+    // Unit symbol of the chosen kind; empty while none is chosen.
+    QString Einheit() const;
+
     QChar m_dezimal;
+    Eingabefeld* Toleranz_E_Wert = nullptr;
+    QLabel* Tol_unten = nullptr;
+    QLabel* Tol_oben = nullptr;
+    RadioGruppe* RG_Toleranzen_EReihen = nullptr;
+    RadioGruppe* RG_Toleranzen_Auswahl = nullptr;
+    QGroupBox* GB_Toleranzen_Parallel = nullptr;
+    QGroupBox* GB_Toleranzen_Reihe = nullptr;
+    QTextEdit* RE_Toleranz_parallel = nullptr;
+    QTextEdit* RE_Toleranz_seriell = nullptr;
+    // Per kind R, L, C: picture and column heading of the parallel and of the series box.
+    QLabel* m_bildParallel[3] = {};
+    QLabel* m_bildReihe[3] = {};
+    QLabel* m_kopfParallel[3] = {};
+    QLabel* m_kopfReihe[3] = {};
+    QList<qreal> m_tabstopps; // pixels
 };
