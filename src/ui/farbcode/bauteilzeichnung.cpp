@@ -1,0 +1,162 @@
+#include "ui/farbcode/bauteilzeichnung.h"
+
+#include "ui/farbcode/glanz.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// Measures of the resistor body, in pixels.
+constexpr int Bandbreite = 12;     // width of a ring
+constexpr int Kappenhoehe = 60;    // height of the end caps
+constexpr int Halshoehe = 44;      // height of the body between the caps
+constexpr int Rundung = 16;        // how far the rounded end of a cap reaches
+constexpr int Schulter = 11;       // length of the step from cap to neck
+constexpr int KappeNachInnen = 7;  // cap beyond the inner edge of its ring
+constexpr int Oben = 4;            // top of the caps
+constexpr int Drahtdicke = 4;
+constexpr int Drahtrand = 2;       // free space beside each lead's end
+
+int mitte() { return Oben + Kappenhoehe / 2; }
+
+} // namespace
+
+Bauteilzeichnung::Bauteilzeichnung(const QString& name, Koerperform form, QWidget* eltern)
+    : QWidget(eltern), m_form(form)
+{
+    setObjectName(name);
+}
+
+Farbring* Bauteilzeichnung::ringAnlegen(const QString& name, const QString& beschriftung, QWidget* spalte)
+{
+    auto* ring = new Farbring(name, this);
+    auto* text = new QLabel(beschriftung, this);
+    text->setObjectName(name + "_Text");
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont f = text->font();
+    f.setPixelSize(12);
+    text->setFont(f);
+    m_ringe.push_back({ring, text, spalte});
+    anordnen();
+    return ring;
+}
+
+void Bauteilzeichnung::setSpalte(Farbring* ring, QWidget* spalte)
+{
+    for (auto& r : m_ringe)
+        if (r.ring == ring)
+            r.spalte = spalte;
+    anordnen();
+}
+
+QLabel* Bauteilzeichnung::beschriftung(const Farbring* ring) const
+{
+    for (const auto& r : m_ringe)
+        if (r.ring == ring)
+            return r.text;
+    return nullptr;
+}
+
+void Bauteilzeichnung::setKoerperform(Koerperform form)
+{
+    m_form = form;
+    anordnen();
+}
+
+void Bauteilzeichnung::anordnen()
+{
+    QVector<const Ring*> gezeigt;
+    QVector<int> mitten;
+    for (const auto& r : m_ringe) {
+        const bool zeigen = r.spalte && !r.spalte->isHidden();
+        r.ring->setVisible(zeigen);
+        r.text->setVisible(zeigen);
+        if (!zeigen)
+            continue;
+        // Through the screen, because the column need not be a sibling.
+        const QPoint spaltenmitte = r.spalte->mapToGlobal(QPoint(r.spalte->width() / 2, 0));
+        gezeigt.push_back(&r);
+        mitten.push_back(mapFromGlobal(spaltenmitte).x());
+    }
+    m_umriss = {};
+    if (!gezeigt.isEmpty()) {
+        switch (m_form) {
+        case Koerperform::Widerstand:
+            m_umriss = widerstandUmriss(mitten.front(), mitten.back());
+            break;
+        }
+    }
+    const QRectF koerper = m_umriss.boundingRect();
+    m_links = koerper.left();
+    m_rechts = koerper.right();
+    for (int i = 0; i < gezeigt.size(); ++i) {
+        const QRect band(mitten[i] - Bandbreite / 2, Oben, Bandbreite, Kappenhoehe);
+        gezeigt[i]->ring->setGeometry(band);
+        gezeigt[i]->ring->setKoerper(m_umriss.translated(-band.topLeft()), alsQColor(ohmex::Koerperfarbe));
+        const int textbreite = 30;
+        gezeigt[i]->text->setGeometry(mitten[i] - textbreite / 2, Oben + Kappenhoehe + 3, textbreite,
+                                      gezeigt[i]->text->sizeHint().height());
+    }
+    update();
+}
+
+QPainterPath Bauteilzeichnung::widerstandUmriss(double erster, double letzter) const
+{
+    // The first ring sits on the left cap, the last on the right one, the others on the neck.
+    const double links = erster - Bandbreite / 2.0 - Rundung - 2;
+    const double kappe1 = erster + Bandbreite / 2.0 + KappeNachInnen;
+    const double kappe2 = letzter - Bandbreite / 2.0 - KappeNachInnen;
+    const double rechts = letzter + Bandbreite / 2.0 + Rundung + 2;
+    const double m = mitte();
+    const double H = Kappenhoehe / 2.0, h = Halshoehe / 2.0;
+
+    // Upper contour from left to right, then the same mirrored back.
+    QPainterPath p;
+    p.moveTo(links, m);
+    p.cubicTo(links, m - H * 0.6, links + Rundung * 0.4, m - H, links + Rundung, m - H);
+    p.lineTo(kappe1, m - H);
+    p.cubicTo(kappe1 + Schulter * 0.5, m - H, kappe1 + Schulter * 0.5, m - h, kappe1 + Schulter, m - h);
+    p.lineTo(kappe2 - Schulter, m - h);
+    p.cubicTo(kappe2 - Schulter * 0.5, m - h, kappe2 - Schulter * 0.5, m - H, kappe2, m - H);
+    p.lineTo(rechts - Rundung, m - H);
+    p.cubicTo(rechts - Rundung * 0.4, m - H, rechts, m - H * 0.6, rechts, m);
+    p.cubicTo(rechts, m + H * 0.6, rechts - Rundung * 0.4, m + H, rechts - Rundung, m + H);
+    p.lineTo(kappe2, m + H);
+    p.cubicTo(kappe2 - Schulter * 0.5, m + H, kappe2 - Schulter * 0.5, m + h, kappe2 - Schulter, m + h);
+    p.lineTo(kappe1 + Schulter, m + h);
+    p.cubicTo(kappe1 + Schulter * 0.5, m + h, kappe1 + Schulter * 0.5, m + H, kappe1, m + H);
+    p.lineTo(links + Rundung, m + H);
+    p.cubicTo(links + Rundung * 0.4, m + H, links, m + H * 0.6, links, m);
+    p.closeSubpath();
+    return p;
+}
+
+void Bauteilzeichnung::paintEvent(QPaintEvent*)
+{
+    if (m_umriss.isEmpty())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Tinned wire leads from the edges of the drawing into the body.
+    const double m = mitte();
+    const QColor draht(0x9A, 0x9A, 0x9A);
+    for (const QRectF& d : {QRectF(Drahtrand, m - Drahtdicke / 2.0, m_links + 4 - Drahtrand, Drahtdicke),
+                            QRectF(m_rechts - 4, m - Drahtdicke / 2.0, width() - Drahtrand - m_rechts + 4,
+                                   Drahtdicke)}) {
+        if (d.width() <= 0)
+            continue;
+        QLinearGradient glanz(0, d.top(), 0, d.bottom());
+        glanz.setColorAt(0, QColor(0xE4, 0xE4, 0xE4));
+        glanz.setColorAt(0.4, draht);
+        glanz.setColorAt(1, QColor(0x6E, 0x6E, 0x6E));
+        p.setPen(QPen(Umrissfarbe, 1));
+        p.setBrush(glanz);
+        p.drawRoundedRect(d, Drahtdicke / 2.0, Drahtdicke / 2.0);
+    }
+
+    p.fillPath(m_umriss, alsQColor(ohmex::Koerperfarbe));
+    Glanz_malen(p, m_umriss, m_umriss.boundingRect());
+    p.strokePath(m_umriss, QPen(Umrissfarbe, 1));
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The drawn component of a colour-code page: a body with its wire leads and the rings
+// on it, each ring with a small caption underneath. Every ring stands above the column
+// that sets it and is shown while that column is, so a page only lays out its columns
+// and calls anordnen().
+
+#include "ui/farbcode/farbring.h"
+
+#include <QVector>
+#include <QWidget>
+
+class QLabel;
+
+// Body shapes; a coil, a ceramic disc and a tantalum drop join here.
+enum class Koerperform {
+    Widerstand, // light blue body with rounded end caps
+};
+
+class Bauteilzeichnung : public QWidget {
+    Q_OBJECT
+public:
+    Bauteilzeichnung(const QString& name, Koerperform form, QWidget* eltern);
+
+    // A new ring right of the others, above `spalte` (a sibling of this drawing or any
+    // widget of the same window); the caption is named "<ring name>_Text".
+    Farbring* ringAnlegen(const QString& name, const QString& beschriftung, QWidget* spalte);
+    // Puts a ring above another column (pages whose kinds share a ring).
+    void setSpalte(Farbring* ring, QWidget* spalte);
+    QLabel* beschriftung(const Farbring* ring) const;
+
+    void setKoerperform(Koerperform form);
+    Koerperform koerperform() const { return m_form; }
+
+    // Rings above their columns, the body from the first to the last shown ring.
+    void anordnen();
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    struct Ring {
+        Farbring* ring;
+        QLabel* text;
+        QWidget* spalte;
+    };
+
+    QPainterPath widerstandUmriss(double erster, double letzter) const;
+
+    Koerperform m_form;
+    QVector<Ring> m_ringe;
+    QPainterPath m_umriss;  // body, in this widget's coordinates
+    double m_links = 0, m_rechts = 0; // ends of the body, where the leads join
+};

@@ -1,0 +1,56 @@
+#include "ui/farbcode/farblegende.h"
+
+#include "ui/farbcode/farbring.h"
+#include "ui/radiogruppe.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+constexpr int FeldLinks = 8, FeldBreite = 22, FeldHoehe = 12, TextLinks = 36;
+}
+
+Farblegende::Farblegende(const QString& name, const ohmex::Farbtabelle& tabelle, QWidget* eltern)
+    : QGroupBox(QString::fromUtf8(ohmex::FarbenLegendeTitel.data(),
+                                  static_cast<qsizetype>(ohmex::FarbenLegendeTitel.size())),
+                eltern)
+{
+    setObjectName(name);
+    for (int i = 0; i < static_cast<int>(tabelle.size()); ++i) {
+        auto* feld = new Farbring(QStringLiteral("%1_%2").arg(name).arg(i), this);
+        feld->setFarbe(tabelle[static_cast<std::size_t>(i)].legende);
+        auto* text = new QLabel(QString::fromUtf8(tabelle[static_cast<std::size_t>(i)].name.data(),
+                                                  static_cast<qsizetype>(tabelle[static_cast<std::size_t>(i)].name.size())),
+                                this);
+        text->setObjectName(QStringLiteral("%1_Text_%2").arg(name).arg(i));
+        m_felder.push_back(feld);
+        m_namen.push_back(text);
+    }
+}
+
+void Farblegende::zeilenAusrichten(const RadioGruppe* spalte)
+{
+    m_vorbild = spalte;
+    ausrichten();
+}
+
+void Farblegende::showEvent(QShowEvent* ereignis)
+{
+    QGroupBox::showEvent(ereignis);
+    ausrichten();
+}
+
+void Farblegende::ausrichten()
+{
+    if (!m_vorbild)
+        return;
+    for (int i = 0; i < m_felder.size(); ++i) {
+        const QRadioButton* k = m_vorbild->eintrag(i);
+        if (!k)
+            continue;
+        const int mitte = mapFromGlobal(k->mapToGlobal(QPoint(0, k->height() / 2))).y();
+        m_felder[i]->setGeometry(FeldLinks, mitte - FeldHoehe / 2, FeldBreite, FeldHoehe);
+        const int h = m_namen[i]->sizeHint().height();
+        m_namen[i]->setGeometry(TextLinks, mitte - h / 2, width() - TextLinks - 4, h);
+    }
+}

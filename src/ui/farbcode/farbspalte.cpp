@@ -1,0 +1,36 @@
+#include "ui/farbcode/farbspalte.h"
+
+#include "ui/farbcode/farbring.h"
+
+Farbspalte::Farbspalte(const Spaltendaten& daten, const ohmex::Farbtabelle& tabelle, QWidget* eltern)
+    : RadioGruppe(daten.name, daten.titel, daten.punkte, 1, eltern), m_tabelle(tabelle), m_gesperrt(daten.gesperrt)
+{
+    sperren();
+}
+
+ohmex::Farbe Farbspalte::farbe(int zeile) const
+{
+    return m_tabelle[static_cast<std::size_t>(zeile)].ring;
+}
+
+void Farbspalte::sperren(const QList<int>& gesperrt)
+{
+    for (int i = 0; i < anzahl(); ++i)
+        setEintragAktiv(i, !gesperrt.contains(i));
+}
+
+void Farbspalte::stillSetzen(Farbring* ring, int zeile)
+{
+    if (zeile < 0 || zeile >= anzahl())
+        return;
+    ring->setFarbe(farbe(zeile));
+    RadioGruppe::stillSetzen(zeile);
+}
+
+void Farbspalte::resizeEvent(QResizeEvent* ereignis)
+{
+    // Narrow columns: the items use the whole width inside the frame.
+    for (int i = 0; i < anzahl(); ++i)
+        setEintragLage(i, 4, width() - 6);
+    RadioGruppe::resizeEvent(ereignis);
+}
