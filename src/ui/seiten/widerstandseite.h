@@ -1,15 +1,36 @@
 #pragma once
-// Page "Widerstände": colour rings of a resistor with four or five rings.
+// Page "Widerstände": colour rings of a resistor with four or five rings. Clicking a
+// colour gives the value, typing a value gives the colours; the arithmetic is the
+// core's, this page reads its controls, calls the core and shows the results.
 
+#include "core/farbcode.h"
 #include "ui/rechnerseite.h"
+
+#include <string>
 
 namespace ohmex {
 class IniDatei;
 }
 
+class Bauteilzeichnung;
+class Eingabefeld;
+class Farblegende;
+class Farbring;
+class Farbspalte;
+class QLineEdit;
+class QTextEdit;
+class RadioGruppe;
+
 class WiderstandSeite : public Rechnerseite {
     Q_OBJECT
 public:
+    // Value (Ω), tolerance (%) and rated voltage (V) of each code; each keeps its own.
+    struct Daten {
+        double Wert_4R = 0, Wert_5R = 0;
+        double Toleranz_4R = 0, Toleranz_5R = 0;
+        double Spannung_4R = 0, Spannung_5R = 0;
+    };
+
     WiderstandSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
@@ -20,6 +41,67 @@ public:
     void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
     void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
 
+    Daten Widerstand;
+    // Working strings of the digit rings (value × 1000), one per code.
+    std::string R_Ring_4R, R_Ring_5R;
+
 private:
+    void anlegen();
+    void spaltenAnordnen();
+
+    bool fuenfRinge() const;
+    int ringzahl() const { return fuenfRinge() ? 5 : 4; }
+    double& aktuellerWert();
+    double& aktuelleToleranz();
+    double& aktuelleSpannung();
+    std::string& aktuellerRingText();
+    char dezimal() const { return m_dezimal.toLatin1(); }
+
+    void RG_WiderstandClick();
+    void RG_R_1Click();
+    void RG_R_2Click();
+    void RG_R_3Click();
+    void RG_R_MClick();
+    void RG_R_TClick();
+    void RG_R_UClick();
+    void Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
+
+    void R_berechnen_und_anzeigen(ohmex::Farbe Farbe, int Stelle);
+    void R_Multi_berechnen_und_anzeigen(ohmex::Farbe Farbe);
+    void R_Toleranzen_berechnen();
+    void R_Farbringe_setzen(double Zahl);
+    void R_Toleranz_Farbring_setzen();
+    void R_U_Berechnung();
+    void R_E_Reihe();
+
+    // What each field does with an accepted entry.
+    void R_E_Wert_uebernehmen(double wert);
+    void R_E_T_uebernehmen(double toleranz);
+    void R_E_U_uebernehmen(double spannung);
+
     QChar m_dezimal;
+
+    Bauteilzeichnung* m_zeichnung = nullptr;
+    Farbring* Shape1 = nullptr;
+    Farbring* Shape2 = nullptr;
+    Farbring* Shape3 = nullptr;
+    Farbring* Shape4 = nullptr;
+    Farbring* Shape19 = nullptr;
+    Farbring* Shape20 = nullptr;
+
+    Farbspalte* RG_R_1 = nullptr;
+    Farbspalte* RG_R_2 = nullptr;
+    Farbspalte* RG_R_3 = nullptr;
+    Farbspalte* RG_R_M = nullptr;
+    Farbspalte* RG_R_T = nullptr;
+    Farbspalte* RG_R_U = nullptr;
+    RadioGruppe* RG_Widerstand = nullptr;
+    Farblegende* m_legende = nullptr;
+
+    Eingabefeld* R_E_Wert = nullptr;
+    Eingabefeld* R_E_T = nullptr;
+    Eingabefeld* R_E_U = nullptr;
+    QLineEdit* R_Tol_max = nullptr;
+    QLineEdit* R_Tol_min = nullptr;
+    QTextEdit* E_Reihe_R = nullptr;
 };
