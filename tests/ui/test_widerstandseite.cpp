@@ -1,0 +1,607 @@
+// The page "Widerstände": rings from typed values, values from clicked colours,
+// tolerance and voltage rings, the ring-count switch, the settings and the look.
+
+#include "harness.h"
+
+#include "core/farbcode.h"
+#include "ui/farbcode/farbring.h"
+#include "ui/radiogruppe.h"
+#include "ui/seiten/widerstandseite.h"
+#include "ui/seitenreiter.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+// Readable texts in failure messages.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+constexpr char Separatoren[] = {',', '.'};
+
+// The text with every "," replaced by the separator under test.
+QString mit(const char* text, char dezimal)
+{
+    QString t = QString::fromUtf8(text);
+    t.replace(QLatin1Char(','), QLatin1Char(dezimal));
+    return t;
+}
+
+const QString Keiner = QStringLiteral("    Wert ist in\n    k e i n e r\n    E-Reihe\n    enthalten");
+const QString E3bisE24 = QStringLiteral(" E 3    -  >20%\n E 6    -  20%\n E 12  -  10%\n E 24  -    5%");
+
+const char* const Ringnamen[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape19", "Shape20"};
+const char* const Spaltennamen[] = {"RG_R_1", "RG_R_2", "RG_R_3", "RG_R_M", "RG_R_T", "RG_R_U"};
+
+// The program on the resistor page.
+struct Seite {
+    explicit Seite(char dezimal = ',') : lauf(dezimal) { zeigen(); }
+
+    void zeigen()
+    {
+        lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(0);
+        lauf.finde<Seitenreiter>("PageControl2")->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+    }
+    WiderstandSeite* seite() const { return lauf.finde<WiderstandSeite>("TabSheet1"); }
+    const WiderstandSeite::Daten& daten() const { return seite()->Widerstand; }
+    QString text(const char* name) const { return lauf.finde<QLineEdit>(name)->text(); }
+    QString ereihe() const { return lauf.finde<QTextEdit>("E_Reihe_R")->toPlainText(); }
+    RadioGruppe* gruppe(const char* name) const { return lauf.finde<RadioGruppe>(name); }
+    Farbring* ring(const char* name) const { return lauf.finde<Farbring>(name); }
+    QColor farbe(const char* ring) const { return lauf.finde<QWidget>(ring)->property("farbe").value<QColor>(); }
+
+    // Legend names of the rings' colours, "?" for a colour outside the table.
+    QString ringe(std::initializer_list<const char*> namen) const
+    {
+        QStringList s;
+        for (const char* n : namen) {
+            const QColor c = farbe(n);
+            QString name = QStringLiteral("?") + c.name();
+            for (const auto& zeile : ohmex::FarbenWiderstand)
+                if (alsQColor(zeile.ring) == c)
+                    name = QString::fromUtf8(zeile.name.data(), static_cast<qsizetype>(zeile.name.size()));
+            s << name;
+        }
+        return s.join(' ');
+    }
+    QString ringe() const
+    {
+        return ringzahl(5) ? ringe({"Shape1", "Shape2", "Shape3", "Shape4"}) : ringe({"Shape1", "Shape2", "Shape4"});
+    }
+    bool ringzahl(int n) const { return gruppe("RG_Widerstand")->ItemIndex() == (n == 5 ? 1 : 0); }
+    void ringzahlWaehlen(int n) { lauf.klicken(n == 5 ? "RG_Widerstand_1" : "RG_Widerstand_0"); }
+
+    // Everything a rejected entry must leave as it was.
+    struct Zustand {
+        double werte[6];
+        QString farben, texte;
+        QList<int> punkte;
+        bool operator==(const Zustand&) const = default;
+    };
+    Zustand zustand() const
+    {
+        const auto& d = daten();
+        Zustand z{{d.Wert_4R, d.Wert_5R, d.Toleranz_4R, d.Toleranz_5R, d.Spannung_4R, d.Spannung_5R}, {}, {}, {}};
+        for (const char* r : Ringnamen)
+            z.farben += farbe(r).name();
+        for (const char* s : Spaltennamen)
+            z.punkte << gruppe(s)->ItemIndex();
+        for (const char* f : {"R_E_Wert", "R_E_T", "R_E_U", "R_Tol_max", "R_Tol_min"})
+            z.texte += text(f) + '|';
+        z.texte += ereihe();
+        return z;
+    }
+
+    Programmlauf lauf;
+};
+
+} // namespace
+
+TEST(WiderstandSeite, ErsterStart)
+{
+    for (char d : Separatoren) {
+        SCOPED_TRACE(d);
+        Seite s(d);
+        EXPECT_TRUE(s.ringzahl(4));
+        EXPECT_EQ(s.text("R_E_Wert"), mit("39,00 kΩ", d));
+        EXPECT_EQ(s.ringe(), "orange weiß orange");
+        EXPECT_EQ(s.ringe({"Shape19", "Shape20"}), "gold schwarz");
+        EXPECT_EQ(s.text("R_E_T"), "5%");
+        EXPECT_EQ(s.text("R_E_U"), mit("100,00 V", d));
+        EXPECT_EQ(s.text("R_Tol_max"), mit("40,95 kΩ", d));
+        EXPECT_EQ(s.text("R_Tol_min"), mit("37,05 kΩ", d));
+        EXPECT_EQ(s.ereihe(), " E 12  -  10%\n E 24  -    5%");
+        // The rings' items are marked too.
+        const QList<int> punkte{3, 9, -1, 3, 11, 0};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(s.gruppe(Spaltennamen[i])->ItemIndex(), punkte[i]) << Spaltennamen[i];
+        EXPECT_FALSE(s.ring("Shape3")->isVisible());
+        EXPECT_FALSE(s.gruppe("RG_R_3")->isVisible());
+
+        s.ringzahlWaehlen(5);
+        EXPECT_EQ(s.text("R_E_Wert"), mit("47,00 kΩ", d));
+        EXPECT_EQ(s.ringe(), "gelb violett schwarz rot");
+        EXPECT_EQ(s.text("R_E_T"), "5%");
+        EXPECT_EQ(s.text("R_E_U"), mit("100,00 V", d));
+        EXPECT_TRUE(s.ring("Shape3")->isVisible());
+        EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
+    }
+}
+
+TEST(WiderstandSeite, ErsteWerteSchreibenDieFeldtexteVorDerAuswahl)
+{
+    Seite s('.');
+    s.seite()->ersteWerte();
+    EXPECT_EQ(s.text("R_E_Wert"), QString::fromUtf8("39.00 kΩ"));
+    EXPECT_EQ(s.text("R_E_T"), "10 %");
+    EXPECT_EQ(s.text("R_E_U"), "100.00 V");
+    // A click on the item already chosen runs the switch again, which writes the record's texts.
+    s.ringzahlWaehlen(4);
+    EXPECT_EQ(s.text("R_E_T"), "5%");
+    EXPECT_EQ(s.text("R_E_Wert"), QString::fromUtf8("39.00 kΩ"));
+}
+
+TEST(WiderstandSeite, HinweiseUndGesperrtePunkte)
+{
+    Seite s;
+    const std::pair<const char*, const char*> hinweise[] = {
+        {"R_E_Wert", "Eingabe des Wertes des Widerstandes"},
+        {"R_E_T", "Eingabe der Toleranz des Widerstandes"},
+        {"R_E_U", "Eingabe der maximal zulässigen Spannung"},
+        {"R_Tol_max", "Wert bei der oberen Toleranzgrenze"},
+        {"R_Tol_min", "Wert bei der unteren Toleranzgrenze"},
+        {"E_Reihe_R", "Widerstandswert in E-Reihen enthalten"},
+    };
+    for (const auto& [name, hinweis] : hinweise)
+        EXPECT_EQ(s.lauf.finde<QWidget>(name)->toolTip(), QString::fromUtf8(hinweis)) << name;
+    EXPECT_TRUE(s.lauf.finde<QLineEdit>("R_Tol_max")->isReadOnly());
+    EXPECT_TRUE(s.lauf.finde<QTextEdit>("E_Reihe_R")->isReadOnly());
+
+    s.ringzahlWaehlen(5);
+    const std::pair<const char*, QList<int>> gesperrt[] = {
+        {"RG_R_1", {0, 10, 11, 12}}, {"RG_R_2", {10, 11, 12}},         {"RG_R_3", {10, 11, 12}},
+        {"RG_R_M", {12}},            {"RG_R_T", {0, 3, 4, 8, 9, 12}}, {"RG_R_U", {9}},
+    };
+    for (const auto& [name, punkte] : gesperrt) {
+        ASSERT_EQ(s.gruppe(name)->anzahl(), 13) << name;
+        for (int i = 0; i < 13; ++i)
+            EXPECT_EQ(s.gruppe(name)->eintrag(i)->isEnabled(), !punkte.contains(i)) << name << " " << i;
+    }
+    EXPECT_EQ(s.gruppe("RG_R_M")->eintrag(6)->text(), "x 1 M");
+    EXPECT_EQ(s.gruppe("RG_R_U")->eintrag(12)->text(), "500V");
+    EXPECT_EQ(s.gruppe("RG_Widerstand")->title(), " Ringzahl ");
+}
+
+TEST(WiderstandSeite, EingetippteWerteGebenRingeUndEReihen)
+{
+    const struct {
+        int ringzahl;
+        const char* getippt;
+        const char* feld;
+        const char* ringe;
+        QString ereihe;
+    } faelle[] = {
+        {4, "4,7k", "4,70 kΩ", "gelb violett rot", E3bisE24},
+        {5, "4,7k", "4,70 kΩ", "gelb violett schwarz braun", E3bisE24},
+        {4, "0,22", "220,00 mΩ", "rot rot silber", E3bisE24},
+        {5, "1", "1,00 Ω", "braun schwarz schwarz silber",
+         E3bisE24 + QStringLiteral("\n E 48  -    2%\n E 96  -    1%")},
+        {4, "2,5G", "2,50 GΩ", "rot grün grau", Keiner},
+        {4, "1,5k", "1,50 kΩ", "braun grün rot",
+         QStringLiteral(" E 6    -  20%\n E 12  -  10%\n E 24  -    5%\n E 96  -    1%")},
+        {4, "39k", "39,00 kΩ", "orange weiß orange", QStringLiteral(" E 12  -  10%\n E 24  -    5%")},
+        {4, "12,34", "12,34 Ω", "braun rot schwarz", Keiner},
+        {4, "1234", "1,23 kΩ", "braun rot rot", Keiner},
+    };
+    for (char d : Separatoren) {
+        Seite s(d);
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.getippt << ", " << f.ringzahl << " Ringe, '" << d << "'");
+            if (!s.ringzahl(f.ringzahl))
+                s.ringzahlWaehlen(f.ringzahl);
+            s.lauf.eingeben("R_E_Wert", f.getippt);
+            EXPECT_EQ(s.text("R_E_Wert"), mit(f.feld, d));
+            EXPECT_EQ(s.ringe(), f.ringe);
+            EXPECT_EQ(s.ereihe(), f.ereihe);
+        }
+        // The cut rings leave the stored value as typed.
+        EXPECT_DOUBLE_EQ(s.daten().Wert_4R, 1234);
+        EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
+    }
+}
+
+TEST(WiderstandSeite, GrenzenDerToleranz)
+{
+    const struct {
+        const char *getippt, *max, *min;
+    } faelle[] = {
+        {"1", "1,05  Ω", "0,95  Ω"},
+        {"0,5", "525,00 mΩ", "475,00 mΩ"},
+        {"39k", "40,95 kΩ", "37,05 kΩ"},
+        {"2,2M", "2,31 MΩ", "2,09 MΩ"},
+    };
+    for (char d : Separatoren) {
+        Seite s(d);
+        for (const auto& f : faelle) {
+            s.lauf.eingeben("R_E_Wert", f.getippt);
+            EXPECT_EQ(s.text("R_Tol_max"), mit(f.max, d)) << f.getippt;
+            EXPECT_EQ(s.text("R_Tol_min"), mit(f.min, d)) << f.getippt;
+        }
+        s.lauf.eingeben("R_E_Wert", "10k");
+        s.lauf.klicken("RG_R_T_10");
+        EXPECT_EQ(s.text("R_Tol_max"), mit("11,00 kΩ", d));
+        EXPECT_EQ(s.text("R_Tol_min"), mit("9,00 kΩ", d));
+    }
+}
+
+TEST(WiderstandSeite, ZiffernklickAendertEineStelleMultiplikatorklickNimmtDieFuehrenden)
+{
+    for (char d : Separatoren) {
+        SCOPED_TRACE(d);
+        Seite s(d);
+        s.lauf.eingeben("R_E_Wert", "1234");
+        s.lauf.klicken("RG_R_2_5");
+        EXPECT_EQ(s.ringe(), "braun grün rot");
+        EXPECT_DOUBLE_EQ(s.daten().Wert_4R, 1534);
+        EXPECT_EQ(s.text("R_E_Wert"), mit("1,53 kΩ", d));
+        EXPECT_EQ(s.text("R_Tol_max"), mit("1,61 kΩ", d));
+        EXPECT_EQ(s.ereihe(), Keiner);
+
+        // 15 × 10k; the E-series list still reports on 1534 Ω.
+        s.lauf.klicken("RG_R_M_4");
+        EXPECT_EQ(s.ringe(), "braun grün gelb");
+        EXPECT_DOUBLE_EQ(s.daten().Wert_4R, 150000);
+        EXPECT_EQ(s.text("R_E_Wert"), mit("150,00 kΩ", d));
+        EXPECT_EQ(s.text("R_Tol_min"), mit("142,50 kΩ", d));
+        EXPECT_EQ(s.ereihe(), Keiner);
+
+        // A click on the item already shown runs the handler again.
+        s.lauf.klicken("RG_R_2_5");
+        EXPECT_DOUBLE_EQ(s.daten().Wert_4R, 150000);
+        s.lauf.klicken("RG_R_1_9");
+        EXPECT_DOUBLE_EQ(s.daten().Wert_4R, 950000);
+        EXPECT_EQ(s.ereihe(), Keiner);
+
+        // Black is no first digit: item 0, chosen from code, leaves the ring and the value.
+        s.gruppe("RG_R_1")->setProperty("ItemIndex", 0);
+        EXPECT_EQ(s.ringe({"Shape1"}), "weiß");
+        EXPECT_DOUBLE_EQ(s.daten().Wert_4R, 950000);
+
+        // Five rings: the third digit and three leading digits for the multiplier; 4 rings untouched.
+        s.ringzahlWaehlen(5);
+        s.lauf.eingeben("R_E_Wert", "4,7k");
+        s.lauf.klicken("RG_R_3_6");
+        EXPECT_DOUBLE_EQ(s.daten().Wert_5R, 4760);
+        EXPECT_EQ(s.ereihe(), Keiner);
+        s.lauf.klicken("RG_R_M_10");
+        EXPECT_EQ(s.ringe(), "gelb violett blau silber");
+        EXPECT_DOUBLE_EQ(s.daten().Wert_5R, 4.76);
+        EXPECT_EQ(s.text("R_E_Wert"), mit("4,76 Ω", d));
+        EXPECT_DOUBLE_EQ(s.daten().Wert_4R, 950000);
+        EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
+    }
+}
+
+TEST(WiderstandSeite, ToleranzGetipptUndGeklickt)
+{
+    for (char d : Separatoren) {
+        SCOPED_TRACE(d);
+        Seite s(d);
+        s.lauf.eingeben("R_E_T", "0,1");
+        EXPECT_EQ(s.ringe({"Shape19"}), "violett");
+        EXPECT_EQ(s.text("R_E_T"), mit("100,00 m%", d));
+        EXPECT_DOUBLE_EQ(s.daten().Toleranz_4R, 0.1);
+        EXPECT_EQ(s.text("R_Tol_max"), mit("39,04 kΩ", d));
+        EXPECT_EQ(s.text("R_Tol_min"), mit("38,96 kΩ", d));
+        EXPECT_EQ(s.gruppe("RG_R_T")->ItemIndex(), 7);
+        s.lauf.klicken("RG_R_T_7");
+        EXPECT_EQ(s.text("R_E_T"), mit("0,1%", d));
+
+        const struct {
+            const char* punkt;
+            const char *farbe, *feld;
+            double toleranz;
+        } klicks[] = {
+            {"RG_R_T_1", "braun", "1%", 1},   {"RG_R_T_2", "rot", "2%", 2},      {"RG_R_T_5", "grün", "0,5%", 0.5},
+            {"RG_R_T_6", "blau", "0,25%", 0.25}, {"RG_R_T_10", "silber", "10%", 10}, {"RG_R_T_11", "gold", "5%", 5},
+        };
+        for (const auto& k : klicks) {
+            s.lauf.klicken(k.punkt);
+            EXPECT_EQ(s.ringe({"Shape19"}), k.farbe) << k.punkt;
+            EXPECT_EQ(s.text("R_E_T"), mit(k.feld, d)) << k.punkt;
+            EXPECT_DOUBLE_EQ(s.daten().Toleranz_4R, k.toleranz) << k.punkt;
+        }
+        s.lauf.eingeben("R_E_T", "10");
+        EXPECT_EQ(s.ringe({"Shape19"}), "silber");
+        EXPECT_EQ(s.text("R_E_T"), mit("10,00 %", d));
+        EXPECT_DOUBLE_EQ(s.daten().Toleranz_5R, 5);
+        EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
+    }
+}
+
+TEST(WiderstandSeite, SpannungGetipptUndGeklickt)
+{
+    for (char d : Separatoren) {
+        SCOPED_TRACE(d);
+        Seite s(d);
+        s.lauf.eingeben("R_E_U", "100,7");
+        EXPECT_EQ(s.text("R_E_U"), mit("100,00 V", d));
+        EXPECT_EQ(s.ringe({"Shape20"}), "schwarz");
+        EXPECT_EQ(s.daten().Spannung_4R, 100);
+        s.lauf.eingeben("R_E_U", "2000");
+        EXPECT_EQ(s.ringe({"Shape20"}), "silber");
+        EXPECT_EQ(s.text("R_E_U"), mit("2,00 kV", d));
+
+        const struct {
+            const char* punkt;
+            const char *farbe, *feld;
+            double spannung;
+        } klicks[] = {
+            {"RG_R_U_0", "schwarz", "100,00 V", 100}, {"RG_R_U_8", "grau", "900,00 V", 900},
+            {"RG_R_U_11", "gold", "1,00 kV", 1000},   {"RG_R_U_4", "gelb", "500,00 V", 500},
+            {"RG_R_U_12", "ohne", "500,00 V", 500},
+        };
+        for (const auto& k : klicks) {
+            s.lauf.klicken(k.punkt);
+            EXPECT_EQ(s.ringe({"Shape20"}), k.farbe) << k.punkt;
+            EXPECT_EQ(s.text("R_E_U"), mit(k.feld, d)) << k.punkt;
+            EXPECT_EQ(s.daten().Spannung_4R, k.spannung) << k.punkt;
+        }
+        // "No ring" is the body colour; the value field brings back the yellow ring of 500 V.
+        EXPECT_EQ(s.farbe("Shape20"), QColor(166, 202, 240));
+        s.lauf.eingeben("R_E_Wert", "39k");
+        EXPECT_EQ(s.ringe({"Shape20"}), "gelb");
+        EXPECT_EQ(s.gruppe("RG_R_U")->ItemIndex(), 4);
+        EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
+    }
+}
+
+TEST(WiderstandSeite, AbgelehnteEingabeMeldetStelltDasFeldZurueckUndAendertSonstNichts)
+{
+    // %1 stands for the text as typed.
+    const QString keineZahl = QStringLiteral("Die eingegebene Zahl %1  ist keine Gleitkommazahl !");
+    const QString bereich = QString::fromUtf8("Die Eingabe %1  ist außerhalb\r\rdes gültigen Wertebereiches: 1nΩ bis 1TΩ");
+    const QString toleranz = QString::fromUtf8("Die eingegebene Zahl %1%  ist außerhalb der möglichen Toleranzwerte\r\r"
+                                               "               0.1, 0.25, 0.5, 1, 2, 5 und 10 %.");
+    const QString spannung = QString::fromUtf8("Die eingegebene Zahl %1V  ist außerhalb der möglichen Spannungswerte\r\r"
+                                               " 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 2000 V");
+    const struct {
+        const char *feld, *getippt;
+        const QString& meldung;
+    } faelle[] = {
+        {"R_E_Wert", "abc", keineZahl}, {"R_E_Wert", "", keineZahl},  {"R_E_Wert", "2T", bereich},
+        {"R_E_Wert", "0,5n", bereich},  {"R_E_Wert", "-5", bereich},  {"R_E_T", "3", toleranz},
+        {"R_E_T", "5,5%", toleranz},    {"R_E_T", "x", keineZahl},    {"R_E_U", "250", spannung},
+        {"R_E_U", "99,9", spannung},    {"R_E_U", "2001,5k", spannung},
+    };
+    for (char d : Separatoren) {
+        Seite s(d);
+        for (int ringzahl : {4, 5}) {
+            s.ringzahlWaehlen(ringzahl);
+            for (const auto& f : faelle) {
+                SCOPED_TRACE(testing::Message() << f.feld << " '" << f.getippt << "', " << ringzahl << " Ringe, '"
+                                                << d << "'");
+                const Seite::Zustand vorher = s.zustand();
+                s.lauf.protokoll.leeren();
+                s.lauf.eingeben(f.feld, f.getippt);
+                EXPECT_EQ(s.lauf.protokoll.texte(), QStringList{f.meldung.arg(mit(f.getippt, d))});
+                EXPECT_TRUE(s.zustand() == vorher);
+            }
+        }
+    }
+}
+
+TEST(WiderstandSeite, WerteAmRandUndNichtZeigbareWerteBleibenImFarbbereich)
+{
+    const char* const werte[] = {"1n", "1,5n", "0,001", "0,05", "0,1", "99G", "100G", "999G", "1T"};
+    Seite s;
+    for (int ringzahl : {4, 5}) {
+        s.ringzahlWaehlen(ringzahl);
+        for (const char* wert : werte) {
+            SCOPED_TRACE(testing::Message() << wert << ", " << ringzahl << " Ringe");
+            s.lauf.eingeben("R_E_Wert", wert);
+            EXPECT_FALSE(s.ringe().contains('?')) << s.ringe().toStdString();
+            // Every enabled item of every column, as a user might click them.
+            for (const char* spalte : Spaltennamen) {
+                RadioGruppe* g = s.gruppe(spalte);
+                if (!g->isVisible())
+                    continue;
+                for (int i = 0; i < g->anzahl(); ++i)
+                    if (g->eintrag(i)->isEnabled())
+                        s.lauf.klicken(QStringLiteral("%1_%2").arg(spalte).arg(i));
+            }
+            const QString alle = s.ringe({"Shape1", "Shape2", "Shape3", "Shape4", "Shape19", "Shape20"});
+            EXPECT_FALSE(alle.contains('?')) << alle.toStdString();
+            EXPECT_FALSE(s.text("R_E_Wert").contains("INF")) << s.text("R_E_Wert").toStdString();
+        }
+        // The exponent-form ends have no ring places: digit clicks leave the value.
+        for (const char* wert : {"1n", "1T"}) {
+            s.lauf.eingeben("R_E_Wert", wert);
+            const double vorher = ringzahl == 5 ? s.daten().Wert_5R : s.daten().Wert_4R;
+            s.lauf.klicken("RG_R_2_5");
+            s.lauf.klicken("RG_R_M_3");
+            EXPECT_EQ(ringzahl == 5 ? s.daten().Wert_5R : s.daten().Wert_4R, vorher) << wert;
+        }
+    }
+    EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
+}
+
+TEST(WiderstandSeite, RingzahlWechselBehaeltJedenCode)
+{
+    Seite s;
+    s.lauf.eingeben("R_E_Wert", "4,7k");
+    s.lauf.klicken("RG_R_T_1");
+    s.lauf.klicken("RG_R_U_2");
+    s.ringzahlWaehlen(5);
+    s.lauf.eingeben("R_E_Wert", "1k");
+    s.lauf.klicken("RG_R_T_7");
+    s.lauf.klicken("RG_R_U_10");
+
+    for (int runde = 0; runde < 2; ++runde) {
+        s.ringzahlWaehlen(4);
+        EXPECT_EQ(s.text("R_E_Wert"), QString::fromUtf8("4,70 kΩ"));
+        EXPECT_EQ(s.text("R_E_T"), "1%");
+        EXPECT_EQ(s.text("R_E_U"), "300,00 V");
+        EXPECT_EQ(s.ringe(), "gelb violett rot");
+        EXPECT_EQ(s.ringe({"Shape19", "Shape20"}), "braun rot");
+        EXPECT_EQ(s.ereihe(), E3bisE24);
+        EXPECT_FALSE(s.ring("Shape3")->isVisible());
+        EXPECT_FALSE(s.lauf.finde<QLabel>("Shape3_Text")->isVisible());
+
+        s.ringzahlWaehlen(5);
+        EXPECT_EQ(s.text("R_E_Wert"), QString::fromUtf8("1,00 kΩ"));
+        EXPECT_EQ(s.text("R_E_T"), "0,1%");
+        EXPECT_EQ(s.text("R_E_U"), "2,00 kV");
+        EXPECT_EQ(s.ringe(), "braun schwarz schwarz braun");
+        EXPECT_EQ(s.ringe({"Shape19", "Shape20"}), "violett silber");
+        EXPECT_TRUE(s.ring("Shape3")->isVisible());
+    }
+}
+
+TEST(WiderstandSeite, WerteUeberstehenDenNeustart)
+{
+    Seite s;
+    s.lauf.eingeben("R_E_Wert", "0,22");
+    s.lauf.klicken("RG_R_T_6");
+    s.lauf.klicken("RG_R_U_6");
+    s.ringzahlWaehlen(5);
+    s.lauf.eingeben("R_E_Wert", "4,7k");
+    s.lauf.eingeben("R_E_T", "2");
+    s.lauf.klicken("RG_R_U_10");
+
+    const auto pruefen = [](Seite& t, char d) {
+        SCOPED_TRACE(d);
+        t.zeigen();
+        EXPECT_TRUE(t.ringzahl(5));
+        EXPECT_EQ(t.text("R_E_Wert"), mit("4,70 kΩ", d));
+        EXPECT_EQ(t.text("R_E_T"), "2%");
+        EXPECT_EQ(t.text("R_E_U"), mit("2,00 kV", d));
+        EXPECT_EQ(t.ringe(), "gelb violett schwarz braun");
+        t.ringzahlWaehlen(4);
+        EXPECT_EQ(t.text("R_E_Wert"), mit("220,00 mΩ", d));
+        EXPECT_EQ(t.text("R_E_T"), mit("0,25%", d));
+        EXPECT_EQ(t.text("R_E_U"), mit("700,00 V", d));
+        EXPECT_EQ(t.ringe({"Shape1", "Shape2", "Shape4", "Shape19", "Shape20"}), "rot rot silber blau blau");
+        const auto& w = t.daten();
+        EXPECT_EQ(w.Wert_4R, 0.22);
+        EXPECT_EQ(w.Wert_5R, 4700);
+        EXPECT_EQ(w.Toleranz_4R, 0.25);
+        EXPECT_EQ(w.Toleranz_5R, 2);
+        EXPECT_EQ(w.Spannung_4R, 700);
+        EXPECT_EQ(w.Spannung_5R, 2000);
+    };
+
+    s.lauf.neuStarten();
+    pruefen(s, ',');
+    s.ringzahlWaehlen(5);
+
+    // Written under ",", read under ".".
+    s.lauf.beenden();
+    Seite punkt('.');
+    std::filesystem::copy_file(s.lauf.ordner() / "OhmexV121.ini", punkt.lauf.ordner() / "OhmexV121.ini");
+    punkt.lauf.starten();
+    pruefen(punkt, '.');
+    EXPECT_TRUE(punkt.lauf.protokoll.meldungen.isEmpty());
+}
+
+TEST(WiderstandSeite, EinstellungenMitFehlendenOderUngueltigenSchluesseln)
+{
+    const struct {
+        const char* abschnitt;
+        int ringzahl;
+        const char *feld, *ringe;
+    } faelle[] = {
+        {"", 0, "36,50 kΩ", "orange blau orange"}, // no section: the defaults
+        {"[Widerstand]\r\nRingzahl=-3\r\n4_Ringe=1500\r\n", 0, "1,50 kΩ", "braun grün rot"},
+        {"[Widerstand]\r\nRingzahl=7\r\n5_Ringe=2200\r\n", 1, "2,20 kΩ", "rot rot schwarz braun"},
+        {"[Widerstand]\r\nRingzahl=x\r\n4_Spannung=abc\r\n", 0, "36,50 kΩ", "orange blau orange"},
+        // Values no entry accepts come up without hanging; rings without a digit to show stay "ohne".
+        {"[Widerstand]\r\n4_Ringe=0\r\n", 0, "0,00 Ω", "ohne ohne ohne"},
+        {"[Widerstand]\r\n4_Ringe=-0,005\r\n", 0, "-5,00 mΩ", "ohne grün ohne"},
+    };
+    Seite s;
+    s.lauf.beenden();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.abschnitt);
+        std::ofstream(s.lauf.ordner() / "OhmexV121.ini", std::ios::binary)
+            << "[Dezimalseparator]\r\nDezimals=,\r\n" << f.abschnitt;
+        s.lauf.protokoll.leeren();
+        s.lauf.starten();
+        s.zeigen();
+        EXPECT_EQ(s.gruppe("RG_Widerstand")->ItemIndex(), f.ringzahl);
+        EXPECT_EQ(s.text("R_E_Wert"), QString::fromUtf8(f.feld));
+        EXPECT_EQ(s.ringe(), f.ringe);
+        EXPECT_EQ(s.text("R_E_T"), "10%");
+        EXPECT_EQ(s.text("R_E_U"), "100,00 V");
+        EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
+    }
+}
+
+TEST(WiderstandSeite, JedeSpalteStehtUnterIhremRingUndNichtsIstAbgeschnitten)
+{
+    Seite s;
+    QWidget* innen = s.lauf.finde<QWidget>("TabSheet1_Innen");
+    const QRect hilfe = s.lauf.finde<QWidget>("LHilfe_R")->geometry().united(s.lauf.finde<QWidget>("IHilfe_R")->geometry());
+    const QRect enter = s.lauf.finde<QWidget>("TabSheet1_EnterHinweis")->geometry();
+    const auto inInnen = [&](QWidget* w) { return QRect(w->mapTo(innen, QPoint(0, 0)), w->size()); };
+
+    for (int ringzahl : {4, 5}) {
+        SCOPED_TRACE(ringzahl);
+        s.ringzahlWaehlen(ringzahl);
+        QCoreApplication::processEvents();
+        Bild_speichern(s.lauf.finde<QWidget>("TabSheet1"), QStringLiteral("widerstand_%1_ringe").arg(ringzahl));
+
+        int vorigeMitte = -1;
+        for (int i = 0; i < 6; ++i) {
+            Farbring* ring = s.ring(Ringnamen[i]);
+            RadioGruppe* spalte = s.gruppe(Spaltennamen[i]);
+            ASSERT_EQ(ring->isVisible(), spalte->isVisible()) << Ringnamen[i];
+            if (!ring->isVisible())
+                continue;
+            const int mitte = inInnen(ring).center().x();
+            const QRect sp = inInnen(spalte);
+            EXPECT_LT(vorigeMitte, mitte) << Ringnamen[i];
+            EXPECT_LE(std::abs(mitte - sp.center().x()), 1) << Ringnamen[i];
+            EXPECT_GT(sp.top(), inInnen(ring).bottom()) << Ringnamen[i];
+            vorigeMitte = mitte;
+        }
+
+        // The page's own controls lie inside the panel and clear of the footer and of each other.
+        QList<QWidget*> eigene;
+        for (QWidget* w : innen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !w->objectName().startsWith("TabSheet1_") && !w->objectName().contains("Hilfe_R"))
+                eigene << w;
+        for (QWidget* w : eigene) {
+            const QRect r = inInnen(w);
+            EXPECT_TRUE(innen->rect().adjusted(2, 2, -2, -2).contains(r)) << w->objectName().toStdString();
+            EXPECT_FALSE(r.intersects(hilfe)) << w->objectName().toStdString();
+            EXPECT_FALSE(r.intersects(enter)) << w->objectName().toStdString();
+            for (QWidget* v : eigene) {
+                if (v != w) {
+                    EXPECT_FALSE(r.intersects(inInnen(v)))
+                        << w->objectName().toStdString() << " / " << v->objectName().toStdString();
+                }
+            }
+        }
+        // Texts fit their items.
+        for (const char* name : Spaltennamen)
+            for (QRadioButton* k : s.gruppe(name)->findChildren<QRadioButton*>())
+                EXPECT_LE(k->sizeHint().width(), k->width()) << k->objectName().toStdString();
+        // The legend's rows line up with the items of the columns.
+        for (int i = 0; i < 13; ++i) {
+            QWidget* feld = s.lauf.finde<QWidget>(QStringLiteral("R_Farben_%1").arg(i));
+            QWidget* punkt = s.gruppe("RG_R_2")->eintrag(i);
+            EXPECT_EQ(inInnen(feld).center().y(), inInnen(punkt).center().y()) << i;
+            EXPECT_EQ(s.lauf.finde<QLabel>(QStringLiteral("R_Farben_Text_%1").arg(i))->text(),
+                      QString::fromUtf8(ohmex::FarbenWiderstand[i].name.data(),
+                                        static_cast<qsizetype>(ohmex::FarbenWiderstand[i].name.size())));
+        }
+    }
+    EXPECT_EQ(s.farbe("R_Farben_12"), QColor(216, 233, 216));
+}
