@@ -1,6 +1,9 @@
 #include "ui/radiogruppe.h"
 
+#include <QEvent>
 #include <QRadioButton>
+
+#include <algorithm>
 
 RadioGruppe::RadioGruppe(const QString& name, const QString& titel, const QStringList& eintraege,
                          int spalten, QWidget* eltern)
@@ -111,16 +114,29 @@ void RadioGruppe::anordnen()
     if (n == 0)
         return;
     const int zeilen = (n + m_spalten - 1) / m_spalten;
-    const int schrift = fontMetrics().height();
-    const int spaltenbreite = (width() - 10) / m_spalten;
-    const int frei = height() - schrift - 5;
-    const int zeilenhoehe = frei > 0 ? frei / zeilen : 0;
-    const int oben = schrift + 1 + (frei > 0 ? (frei % zeilen) / 2 : 0);
+    // Rows share the room below the title the style draws; items use their column up to
+    // the frame, so slim colour columns keep their captions.
+    const QRect innen = contentsRect();
+    const int spaltenbreite = (width() - 4) / m_spalten;
+    const int frei = std::max(0, innen.bottom() - innen.top());
+    const int zeilenhoehe = frei / zeilen;
+    const int oben = innen.top() + (frei % zeilen) / 2;
     for (int i = 0; i < n; ++i) {
         const int spalte = i / zeilen;
         const int zeile = i % zeilen;
-        const int links = m_links[i] >= 0 ? m_links[i] : spalte * spaltenbreite + 8;
-        const int breite = m_breite[i] >= 0 ? m_breite[i] : spaltenbreite - 10;
+        const int links = m_links[i] >= 0 ? m_links[i] : spalte * spaltenbreite + 4;
+        const int breite = m_breite[i] >= 0 ? m_breite[i] : spaltenbreite - 2;
         m_knoepfe[i]->setGeometry(links, oben + zeile * zeilenhoehe, breite, zeilenhoehe);
     }
+    emit angeordnet();
+}
+
+bool RadioGruppe::event(QEvent* ereignis)
+{
+    const bool ergebnis = QGroupBox::event(ereignis);
+    // The title's room is known only once the style has polished the box.
+    if (ereignis->type() == QEvent::Polish || ereignis->type() == QEvent::StyleChange
+        || ereignis->type() == QEvent::FontChange)
+        anordnen();
+    return ergebnis;
 }

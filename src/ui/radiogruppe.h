@@ -36,9 +36,12 @@ public:
 
 signals:
     void Click();
+    // The items have new places (after a resize or a change of style or font).
+    void angeordnet();
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
 
 private:
     void markieren(int index);

@@ -30,7 +30,11 @@ Farblegende::Farblegende(const QString& name, const ohmex::Farbtabelle& tabelle,
 
 void Farblegende::zeilenAusrichten(const RadioGruppe* spalte)
 {
+    if (m_vorbild)
+        disconnect(m_vorbild, &RadioGruppe::angeordnet, this, nullptr);
     m_vorbild = spalte;
+    if (m_vorbild)
+        connect(m_vorbild, &RadioGruppe::angeordnet, this, &Farblegende::ausrichten);
     ausrichten();
 }
 
@@ -48,9 +52,10 @@ void Farblegende::ausrichten()
         const QRadioButton* k = m_vorbild->eintrag(i);
         if (!k)
             continue;
-        const int mitte = mapFromGlobal(k->mapToGlobal(QPoint(0, k->height() / 2))).y();
-        m_felder[i]->setGeometry(FeldLinks, mitte - FeldHoehe / 2, FeldBreite, FeldHoehe);
+        // Centres as QRect counts them, so swatch and item share one middle line.
+        const int mitte = mapFromGlobal(k->mapToGlobal(k->rect().center())).y();
+        m_felder[i]->setGeometry(FeldLinks, mitte - (FeldHoehe - 1) / 2, FeldBreite, FeldHoehe);
         const int h = m_namen[i]->sizeHint().height();
-        m_namen[i]->setGeometry(TextLinks, mitte - h / 2, width() - TextLinks - 4, h);
+        m_namen[i]->setGeometry(TextLinks, mitte - (h - 1) / 2, width() - TextLinks - 4, h);
     }
 }

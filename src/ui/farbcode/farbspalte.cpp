@@ -26,11 +26,3 @@ void Farbspalte::stillSetzen(Farbring* ring, int zeile)
     ring->setFarbe(farbe(zeile));
     RadioGruppe::stillSetzen(zeile);
 }
-
-void Farbspalte::resizeEvent(QResizeEvent* ereignis)
-{
-    // Narrow columns: the items use the whole width inside the frame.
-    for (int i = 0; i < anzahl(); ++i)
-        setEintragLage(i, 4, width() - 6);
-    RadioGruppe::resizeEvent(ereignis);
-}

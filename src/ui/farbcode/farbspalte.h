@@ -49,9 +49,6 @@ public:
     void stillSetzen(Farbring* ring, int zeile);
     using RadioGruppe::stillSetzen;
 
-protected:
-    void resizeEvent(QResizeEvent* ereignis) override;
-
 private:
     const ohmex::Farbtabelle& m_tabelle;
     QList<int> m_gesperrt;
