@@ -20,7 +20,11 @@ int main(int argc, char** argv)
     QDir().mkpath(ziel);
 
     QTemporaryDir ordner;
-    QFile::copy(QCoreApplication::applicationDirPath() + "/OhmexV121.html", ordner.path() + "/OhmexV121.html");
+    // A help file of its own, so the start shows no message box that would wait for a click.
+    QFile hilfe(ordner.path() + "/OhmexV121.html");
+    if (hilfe.open(QIODevice::WriteOnly))
+        hilfe.write("<html><body></body></html>");
+    hilfe.close();
     TForm1* f = Programmstart(ordner.path().toStdString());
     auto speichern = [&](const QString& name) {
         QCoreApplication::processEvents();
