@@ -26,4 +26,17 @@ std::string Meldung_Bereich(std::string_view feldtext, std::string_view unten, s
     return s;
 }
 
+std::string Meldung_Liste(std::string_view feldtext, std::string_view einheit, std::string_view was,
+                          std::string_view liste)
+{
+    std::string s = "Die eingegebene Zahl ";
+    s += feldtext;
+    s += einheit;
+    s += "  ist au\u00DFerhalb der m\u00F6glichen ";
+    s += was;
+    s += "\r\r";
+    s += liste;
+    return s;
+}
+
 } // namespace ohmex

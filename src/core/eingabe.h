@@ -21,4 +21,9 @@ struct Bereichsmeldung {
 std::string Meldung_Bereich(std::string_view feldtext, std::string_view unten, std::string_view oben,
                             std::string_view einheit, const Bereichsmeldung& form = {});
 
+// Message of a field that takes only the values of a list:
+// "Die eingegebene Zahl <text><einheit>  ist außerhalb der möglichen <was>\r\r<liste>".
+std::string Meldung_Liste(std::string_view feldtext, std::string_view einheit, std::string_view was,
+                          std::string_view liste);
+
 } // namespace ohmex

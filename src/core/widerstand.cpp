@@ -241,11 +241,7 @@ bool R_Toleranz_zulaessig(double toleranz)
 
 std::string R_Toleranz_Meldung(std::string_view feldtext)
 {
-    std::string s = "Die eingegebene Zahl ";
-    s += feldtext;
-    s += "%  ist au\u00DFerhalb der m\u00F6glichen Toleranzwerte\r\r"
-         "               0.1, 0.25, 0.5, 1, 2, 5 und 10 %.";
-    return s;
+    return Meldung_Liste(feldtext, "%", "Toleranzwerte", "               0.1, 0.25, 0.5, 1, 2, 5 und 10 %.");
 }
 
 std::optional<double> R_Spannung_zulaessig(double spannung)
@@ -260,11 +256,7 @@ std::optional<double> R_Spannung_zulaessig(double spannung)
 
 std::string R_Spannung_Meldung(std::string_view feldtext)
 {
-    std::string s = "Die eingegebene Zahl ";
-    s += feldtext;
-    s += "V  ist au\u00DFerhalb der m\u00F6glichen Spannungswerte\r\r"
-         " 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 2000 V";
-    return s;
+    return Meldung_Liste(feldtext, "V", "Spannungswerte", " 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 2000 V");
 }
 
 // --- radio columns ---
