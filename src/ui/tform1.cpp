@@ -106,6 +106,20 @@ TForm1::TForm1(const std::filesystem::path& programmOrdner) : QWidget(nullptr), 
     seitenAnlegen();
     knoepfeAnlegen();
 
+    // The usual keys for the next and the previous tab.
+    const auto blaettern = [this](int schritt) {
+        const int n = PageControl1->count();
+        PageControl1->setCurrentIndex((PageControl1->currentIndex() + schritt + n) % n);
+    };
+    for (const auto& [taste, schritt] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                         std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                         std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                         std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* kurz = new QShortcut(taste, this);
+        kurz->setContext(Qt::WindowShortcut);
+        connect(kurz, &QShortcut::activated, this, [blaettern, schritt = schritt] { blaettern(schritt); });
+    }
+
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, [this] {

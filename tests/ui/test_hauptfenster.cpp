@@ -123,6 +123,19 @@ TEST(Hauptfenster, ErsterStartOeffnetKonstantstromquelle)
     EXPECT_EQ(lauf.finde<Seitenreiter>("PageControl2")->currentIndex(), 0);
 }
 
+TEST(Hauptfenster, StrgTabBlaettertDurchDieReiter)
+{
+    Programmlauf lauf;
+    auto* haupt = lauf.finde<Seitenreiter>("PageControl1");
+    lauf.fenster()->activateWindow();
+    QTest::keyClick(lauf.fenster(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(haupt->currentIndex(), 7);
+    QTest::keyClick(lauf.fenster(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(haupt->currentIndex(), 0);
+    QTest::keyClick(lauf.fenster(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(haupt->currentIndex(), 7);
+}
+
 TEST(Hauptfenster, FehlendeHilfedateiMeldetSichEinmalUndBeiJedemHilfeKlick)
 {
     Programmlauf lauf(',', false);
