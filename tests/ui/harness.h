@@ -71,5 +71,5 @@ private:
     QLocale m_vorher;
 };
 
-// Saves a picture of the widget for a person to look at (folder OHMEX_BILDER or the build folder).
+// Saves a picture of the widget for a person to look at (folder OHMEX_BILDER, else a temporary one).
 void Bild_speichern(QWidget* w, const QString& name);
