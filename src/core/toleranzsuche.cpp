@@ -275,7 +275,7 @@ std::array<bool, 6> EReihen_enthalten(std::string_view feldtext, char dezimal)
 }
 
 Toleranzergebnis Toleranz_Berechnung(std::string_view feldtext, std::span<const double> EReihe, int art,
-                                     double maxF, char dezimal)
+                                     double maxF, char dezimal, bool seiteAktiv)
 {
     Toleranzergebnis erg;
     const std::string_view einheit = Einheitzeichen(art);
@@ -313,8 +313,10 @@ Toleranzergebnis Toleranz_Berechnung(std::string_view feldtext, std::span<const 
         paare_sammeln<false>(EReihe, v, maxF, parallel, reihe);
     schluessel_und_farbe(parallel, maxF, dezimal);
     schluessel_und_farbe(reihe, maxF, dezimal);
-    erg.parallel = zeilen_bilden(parallel, EReihe, d, einheit, dezimal);
-    erg.reihe = zeilen_bilden(reihe, EReihe, d, einheit, dezimal);
+    // The prefix of a value from 1 to below 1000 is the unit symbol only on the showing page.
+    const std::string_view vorsatzEins = seiteAktiv ? einheit : std::string_view();
+    erg.parallel = zeilen_bilden(parallel, EReihe, d, vorsatzEins, dezimal);
+    erg.reihe = zeilen_bilden(reihe, EReihe, d, vorsatzEins, dezimal);
     erg.Titel_parallel = titel(" Parallelsch. =  ", erg.parallel.size());
     erg.Titel_reihe = titel(" Reihensch. =  ", erg.reihe.size());
 

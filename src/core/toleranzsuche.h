@@ -64,8 +64,9 @@ std::array<bool, 6> EReihen_enthalten(std::string_view feldtext, char dezimal);
 // The whole search for the value typed as feldtext (in Ω, H or F after art) in the series
 // table EReihe; maxF in percent. Invalid (gueltig false) for a text that does not parse,
 // a value that is zero, negative or not finite, a table of fewer than two entries or an
-// unknown kind.
+// unknown kind. Values from 1 to below 1000 carry the unit symbol in their field only while
+// the page is the showing one (seiteAktiv); the mirror check relies on that width.
 Toleranzergebnis Toleranz_Berechnung(std::string_view feldtext, std::span<const double> EReihe,
-                                     int art, double maxF, char dezimal);
+                                     int art, double maxF, char dezimal, bool seiteAktiv = true);
 
 } // namespace ohmex

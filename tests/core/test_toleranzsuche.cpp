@@ -332,3 +332,16 @@ TEST(Toleranzsuche, UngueltigerWertSuchtNicht)
     const double eins[] = {1.0};
     EXPECT_FALSE(Toleranz_Berechnung("4,7k", eins, ArtR, 10, ',').gueltig);
 }
+
+// Off the showing page the values from 1 to below 1000 carry no unit symbol in their fields.
+TEST(Toleranzsuche, OhneAktiveSeiteKeinEinheitzeichenImBereichEins)
+{
+    const auto aktiv = Toleranz_Berechnung("150", ReiheE12, ArtR, 10, ',', true);
+    const auto still = Toleranz_Berechnung("150", ReiheE12, ArtR, 10, ',', false);
+    ASSERT_TRUE(aktiv.gueltig && still.gueltig);
+    ASSERT_FALSE(still.parallel.empty());
+    EXPECT_NE(aktiv.parallel.front().text.find("\u2126"), std::string::npos);
+    for (const auto& z : still.parallel)
+        EXPECT_EQ(z.text.find("\u2126"), std::string::npos) << z.text;
+    EXPECT_EQ(still.Tol_oben, aktiv.Tol_oben);
+}

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -215,6 +216,12 @@ QTextEdit* ToleranzSeite::ergebnisfeldAnlegen(QGroupBox* kasten, const QString& 
     return feld;
 }
 
+bool ToleranzSeite::istAktiv() const
+{
+    const auto* stapel = qobject_cast<const QStackedWidget*>(parentWidget());
+    return stapel && stapel->currentWidget() == this;
+}
+
 QString ToleranzSeite::Einheit() const
 {
     const auto e = ohmex::Einheitzeichen(RG_Toleranzen_Auswahl->ItemIndex());
@@ -254,7 +261,7 @@ void ToleranzSeite::Toleranz_Berechnung(std::span<const double> EReihe)
 {
     const ohmex::Toleranzergebnis erg =
         ohmex::Toleranz_Berechnung(Toleranz_E_Wert->text().toStdString(), EReihe, RG_Toleranzen_Auswahl->ItemIndex(),
-                                   maxF, m_dezimal.toLatin1());
+                                   maxF, m_dezimal.toLatin1(), istAktiv());
     if (!erg.gueltig)
         return;
     for (int r = 0; r < 6; ++r)

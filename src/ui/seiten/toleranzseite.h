@@ -62,6 +62,8 @@ private:
     void ergebnisfeldFuellen(QTextEdit* feld, const std::vector<ohmex::Toleranzzeile>& zeilen);
     // Unit symbol of the chosen kind; empty while none is chosen.
     QString Einheit() const;
+    // Whether this is the page its page control shows.
+    bool istAktiv() const;
 
     QChar m_dezimal;
     Eingabefeld* Toleranz_E_Wert = nullptr;
