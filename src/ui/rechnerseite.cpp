@@ -1,5 +1,6 @@
 #include "ui/rechnerseite.h"
 
+#include "core/farbcode.h"
 #include "ui/bilder.h"
 
 #include <QEvent>
@@ -29,13 +30,18 @@ protected:
 
 } // namespace
 
+QColor Seitenhintergrund()
+{
+    return QColor(ohmex::Seitenfarbe.r, ohmex::Seitenfarbe.g, ohmex::Seitenfarbe.b);
+}
+
 Rechnerseite::Rechnerseite(const QString& name, const Hilfeverweis& hilfe, QWidget* eltern)
     : QWidget(eltern), m_kontext(hilfe.kontext)
 {
     setObjectName(name);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(seitenfarbe::rot, seitenfarbe::gruen, seitenfarbe::blau));
+    pal.setColor(QPalette::Window, Seitenhintergrund());
     setPalette(pal);
 
     m_innen = new Innenpanel(this);

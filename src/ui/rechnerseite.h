@@ -2,13 +2,13 @@
 // The frame every calculator page shares: the green panel with its bevelled inner
 // panel, the line about the Enter key and the help link (label and icon).
 
+#include <QColor>
 #include <QWidget>
 
 class QLabel;
 
-namespace seitenfarbe {
-inline constexpr int rot = 216, gruen = 233, blau = 216;
-}
+// Background of every page, the colour the legend's "ohne" swatch shares.
+QColor Seitenhintergrund();
 
 // Where a page's help link sits and what it opens.
 struct Hilfeverweis {

@@ -7,6 +7,7 @@
 #include "ui/hinweisanzeige.h"
 #include "ui/radiogruppe.h"
 #include "ui/rechnerseite.h"
+#include "ui/schrift.h"
 #include "ui/seiten/konstantstromseite.h"
 #include "ui/seiten/ledseite.h"
 #include "ui/seiten/lm317seite.h"
@@ -79,16 +80,6 @@ const std::vector<Radiovorbereitung>& radiovorbereitungen()
     return tabelle;
 }
 
-QFont schrift(const QString& familie, int pixel, bool fett = false)
-{
-    QFont f;
-    f.setFamilies({familie, QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                   QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
-}
-
 } // namespace
 
 TForm1::TForm1(const std::filesystem::path& programmOrdner) : QWidget(nullptr), m_programmOrdner(programmOrdner)
@@ -99,7 +90,7 @@ TForm1::TForm1(const std::filesystem::path& programmOrdner) : QWidget(nullptr), 
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(670, 617);
     move(8, 231);
-    setFont(schrift(QStringLiteral("Microsoft Sans Serif"), 13));
+    setFont(Schrift(QStringLiteral("Microsoft Sans Serif"), 13));
     m_hinweise = new Hinweisanzeige(this);
 
     FormCreate();
@@ -185,19 +176,19 @@ void TForm1::knoepfeAnlegen()
     auto* optionen = new QPushButton(QStringLiteral("Optionen"), this);
     optionen->setObjectName("Button1");
     optionen->setGeometry(8, 571, 75, 23);
-    optionen->setFont(schrift(QStringLiteral("Arial"), 13));
+    optionen->setFont(Schrift(QStringLiteral("Arial"), 13));
     connect(optionen, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     auto* info = new QPushButton(QStringLiteral("Info"), this);
     info->setObjectName("Button2");
     info->setGeometry(89, 571, 75, 23);
-    info->setFont(schrift(QStringLiteral("Arial"), 13));
+    info->setFont(Schrift(QStringLiteral("Arial"), 13));
     connect(info, &QPushButton::clicked, this, &TForm1::Button2Click);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName("Button3");
     ok->setGeometry(573, 576, 89, 33);
-    ok->setFont(schrift(QStringLiteral("Arial"), 19, true));
+    ok->setFont(Schrift(QStringLiteral("Arial"), 19, true));
     connect(ok, &QPushButton::clicked, this, &TForm1::Button3Click);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/bilder.h"
 #include "ui/eingabefeld.h"
 #include "ui/radiogruppe.h"
+#include "ui/schrift.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,11 +27,7 @@ const QSize Bildgroesse(240, 110);
 
 QFont ergebnisschrift()
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(12);
-    return f;
+    return Schrift(QStringLiteral("Microsoft Sans Serif"), 12);
 }
 
 QList<QTextOption::Tab> tabliste(const QList<qreal>& stopps)

@@ -57,7 +57,7 @@ QLineEdit* ausgabe(const QString& name, const QString& hinweis, QWidget* eltern,
     e->setFrame(false);
     e->setFocusPolicy(Qt::NoFocus);
     QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, QColor(seitenfarbe::rot, seitenfarbe::gruen, seitenfarbe::blau));
+    pal.setColor(QPalette::Base, Seitenhintergrund());
     e->setPalette(pal);
     e->setGeometry(lage);
     return e;
@@ -171,7 +171,7 @@ void WiderstandSeite::anlegen()
     E_Reihe_R->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {
         QPalette pal = E_Reihe_R->palette();
-        pal.setColor(QPalette::Base, QColor(seitenfarbe::rot, seitenfarbe::gruen, seitenfarbe::blau));
+        pal.setColor(QPalette::Base, Seitenhintergrund());
         E_Reihe_R->setPalette(pal);
     }
     E_Reihe_R->setGeometry(6, 20, RechtsBreite - 12, ereihe->height() - 26);
