@@ -20,16 +20,12 @@ void zeigen(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, con
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
 } // namespace
 
 void Fehlermeldung(QWidget* eltern, const QString& text)
 {
     zeigen(eltern, QMessageBox::Critical, QStringLiteral("Fehler"), text);
-}
-
-void Mitteilung(QWidget* eltern, const QString& titel, const QString& text)
-{
-    zeigen(eltern, QMessageBox::NoIcon, titel, text);
 }
 
 } // namespace ohmex::plattform

@@ -12,7 +12,4 @@ namespace ohmex::plattform {
 // Error icon, title "Fehler", one "OK"; returns when the user closed it.
 void Fehlermeldung(QWidget* eltern, const QString& text);
 
-// Plain box without icon, one "OK".
-void Mitteilung(QWidget* eltern, const QString& titel, const QString& text);
-
 } // namespace ohmex::plattform

@@ -21,11 +21,6 @@ std::filesystem::path Anwendungsdatenordner()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
 }
 
-std::filesystem::path Dokumentenordner()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-}
-
 std::filesystem::path Einstellungsordner(const std::filesystem::path& programmOrdner,
                                          const std::filesystem::path& programme,
                                          const std::filesystem::path& anwendungsdaten)

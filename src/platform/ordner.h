@@ -8,7 +8,6 @@ namespace ohmex::plattform {
 // Folder an installed copy lives in; any other folder counts as portable.
 std::filesystem::path Programmeordner();           // "/opt"
 std::filesystem::path Anwendungsdatenordner();     // XDG config home, e.g. ~/.config
-std::filesystem::path Dokumentenordner();          // XDG documents folder
 
 // Settings folder for a program in programmOrdner: the per-user folder for an installed
 // copy (exactly <programme>/Varnok Software/Ohmex, case-sensitive), otherwise the program folder.

@@ -13,8 +13,6 @@ class Hinweisanzeige;
 class KonstantstromSeite;
 class LedSeite;
 class Lm317Seite;
-class QPushButton;
-class Rechnerseite;
 class Seitenreiter;
 class TForm2;
 class TForm3;
