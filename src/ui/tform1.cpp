@@ -8,9 +8,14 @@
 #include "ui/radiogruppe.h"
 #include "ui/rechnerseite.h"
 #include "ui/schrift.h"
+#include "ui/seiten/drosselseite.h"
+#include "ui/seiten/kondensatorseite.h"
 #include "ui/seiten/konstantstromseite.h"
 #include "ui/seiten/ledseite.h"
 #include "ui/seiten/lm317seite.h"
+#include "ui/seiten/ne555seite.h"
+#include "ui/seiten/sterndreieckseite.h"
+#include "ui/seiten/teilerseite.h"
 #include "ui/seiten/toleranzseite.h"
 #include "ui/seiten/widerstandseite.h"
 #include "ui/seitenreiter.h"
@@ -135,6 +140,7 @@ void TForm1::fensterAnlegen()
     m_form3 = new TForm3(this);
     m_form4 = new TForm4(this);
     m_form9 = new TForm9(this);
+    connect(m_sternDreieck, &SternDreieckSeite::andereDarstellungen, m_form4, &TForm4::zeigen);
 }
 
 void TForm1::seitenAnlegen()
@@ -147,25 +153,35 @@ void TForm1::seitenAnlegen()
     PageControl2 = new Seitenreiter(QStringLiteral("PageControl2"), farbcode);
     PageControl2->setGeometry(0, 0, 649, 505);
     m_widerstand = new WiderstandSeite(A, HilfeWiderstand, nullptr);
+    m_drossel = new DrosselSeite(A, HilfeDrossel, nullptr);
+    m_kondensator = new KondensatorSeite(A, HilfeKondensator, nullptr);
     PageControl2->addTab(m_widerstand, QStringLiteral("Widerst\u00E4nde"));
-    PageControl2->addTab(new Rechnerseite("TabSheet2", HilfeDrossel, nullptr), QStringLiteral("Drosseln"));
-    PageControl2->addTab(new Rechnerseite("TabSheet3", HilfeKondensator, nullptr), QStringLiteral("Kondensatore"));
+    PageControl2->addTab(m_drossel, QStringLiteral("Drosseln"));
+    PageControl2->addTab(m_kondensator, QStringLiteral("Kondensatore"));
 
-    m_led = new LedSeite(HilfeLed, nullptr);
-    m_lm317 = new Lm317Seite(HilfeLm317, nullptr);
-    m_kStrom = new KonstantstromSeite(HilfeKonstStrom, nullptr);
+    m_toleranz = new ToleranzSeite(A, HilfeToleranz, nullptr);
+    m_teiler = new TeilerSeite(A, HilfeTeiler, nullptr);
+    m_led = new LedSeite(A, HilfeLed, nullptr);
+    m_lm317 = new Lm317Seite(A, HilfeLm317, nullptr);
+    m_ne555 = new Ne555Seite(A, HilfeNe555, nullptr);
+    m_kStrom = new KonstantstromSeite(A, HilfeKonstStrom, nullptr);
+    m_sternDreieck = new SternDreieckSeite(A, HilfeSternDreieck, nullptr);
 
     PageControl1->addTab(farbcode, QStringLiteral("Farbcode"));
-    m_toleranz = new ToleranzSeite(A, HilfeToleranz, nullptr);
-    connect(m_toleranz, &ToleranzSeite::anzeigenGewuenscht, this, [this] { PageControl1->setCurrentIndex(1); });
     PageControl1->addTab(m_toleranz, QStringLiteral("Toleranz (E-Reihen)"));
-    PageControl1->addTab(new Rechnerseite("TabSheet6", HilfeTeiler, nullptr), QStringLiteral("Spannungs-/ Stromteiler"));
+    PageControl1->addTab(m_teiler, QStringLiteral("Spannungs-/ Stromteiler"));
     PageControl1->addTab(m_led, QStringLiteral("LED-Vorwiderstand"));
     PageControl1->addTab(m_lm317, QStringLiteral("LM317 Berechnung"));
-    PageControl1->addTab(new Rechnerseite("TabSheet9", HilfeNe555, nullptr), QStringLiteral("NE555 Berechnung"));
+    PageControl1->addTab(m_ne555, QStringLiteral("NE555 Berechnung"));
     PageControl1->addTab(m_kStrom, QStringLiteral("konst. Stromquelle"));
-    PageControl1->addTab(new Rechnerseite("TabSheet11", HilfeSternDreieck, nullptr),
-                         QStringLiteral("Stern-/Dreieckwandlung"));
+    PageControl1->addTab(m_sternDreieck, QStringLiteral("Stern-/Dreieckwandlung"));
+
+    // The transfer buttons hand a resistance to the E-series page, which then shows itself.
+    connect(m_toleranz, &ToleranzSeite::anzeigenGewuenscht, this, [this] { PageControl1->setCurrentIndex(1); });
+    connect(m_teiler, &TeilerSeite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
+    connect(m_led, &LedSeite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
+    connect(m_lm317, &Lm317Seite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
+    connect(m_kStrom, &KonstantstromSeite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
 
     for (auto* seite : findChildren<Rechnerseite*>())
         connect(seite, &Rechnerseite::hilfeAngefordert, this, &TForm1::Hilfe_anzeigen);
@@ -282,15 +298,23 @@ void TForm1::radioknoepfeVorbereiten()
 
 void TForm1::Eingabefelder_laden()
 {
+    m_drossel->ersteWerte();
+    m_kondensator->ersteWerte();
     m_widerstand->ersteWerte();
     PageControl1->setCurrentIndex(1);
     m_toleranz->ersteWerte();
     PageControl1->setCurrentIndex(6);
+    m_teiler->ersteWerte();
     m_led->ersteWerte();
     m_lm317->ersteWerte();
+    m_ne555->ersteWerte();
     m_kStrom->ersteWerte();
+    m_sternDreieck->ersteWerte();
+    // Each colour-code page draws itself when its first selection is made on it.
     PageControl2->setCurrentIndex(1);
+    m_drossel->ersteAuswahl();
     PageControl2->setCurrentIndex(2);
+    m_kondensator->ersteAuswahl();
     PageControl2->setCurrentIndex(0);
     m_widerstand->ersteAuswahl();
 }
@@ -301,11 +325,22 @@ void TForm1::IniFileLaden()
     const char aktuell = A.toLatin1();
     PageControl2->setCurrentIndex(0);
     m_widerstand->einstellungenLesen(ini, aktuell);
+    PageControl2->setCurrentIndex(1);
+    m_drossel->einstellungenLesen(ini, aktuell);
+    PageControl2->setCurrentIndex(2);
+    m_kondensator->einstellungenLesen(ini, aktuell);
     PageControl1->setCurrentIndex(1);
     m_toleranz->einstellungenLesen(ini, aktuell);
     PageControl1->setCurrentIndex(6);
+    m_teiler->einstellungenLesen(ini, aktuell);
+    m_led->einstellungenLesen(ini, aktuell);
+    m_lm317->einstellungenLesen(ini, aktuell);
+    m_ne555->einstellungenLesen(ini, aktuell);
+    m_kStrom->einstellungenLesen(ini, aktuell);
+    m_sternDreieck->einstellungenLesen(ini, aktuell);
     PageControl1->setCurrentIndex(ini.Ganzzahl_lesen("Register", "Karte", 1));
     PageControl2->setCurrentIndex(ini.Ganzzahl_lesen("Register2", "Karte", 0));
+    m_form2->einstellungenLesen(ini, aktuell);
 }
 
 void TForm1::IniFileschreiben()
@@ -314,9 +349,18 @@ void TForm1::IniFileschreiben()
     auto ini = ohmex::IniDatei::laden(datei);
     const char aktuell = A.toLatin1();
     m_widerstand->einstellungenSchreiben(ini, aktuell);
+    m_drossel->einstellungenSchreiben(ini, aktuell);
+    m_kondensator->einstellungenSchreiben(ini, aktuell);
     m_toleranz->einstellungenSchreiben(ini, aktuell);
+    m_teiler->einstellungenSchreiben(ini, aktuell);
+    m_led->einstellungenSchreiben(ini, aktuell);
+    m_lm317->einstellungenSchreiben(ini, aktuell);
+    m_ne555->einstellungenSchreiben(ini, aktuell);
+    m_kStrom->einstellungenSchreiben(ini, aktuell);
+    m_sternDreieck->einstellungenSchreiben(ini, aktuell);
     ini.Ganzzahl_schreiben("Register", "Karte", PageControl1->currentIndex());
     ini.Ganzzahl_schreiben("Register2", "Karte", PageControl2->currentIndex());
+    m_form2->einstellungenSchreiben(ini, aktuell);
     ini.Trennzeichen_schreiben(aktuell);
     ini.speichern(datei);
 }

@@ -9,11 +9,16 @@
 
 #include <filesystem>
 
+class DrosselSeite;
 class Hinweisanzeige;
+class KondensatorSeite;
 class KonstantstromSeite;
 class LedSeite;
 class Lm317Seite;
+class Ne555Seite;
 class Seitenreiter;
+class SternDreieckSeite;
+class TeilerSeite;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -72,8 +77,13 @@ private:
     TForm9* m_form9 = nullptr;
 
     WiderstandSeite* m_widerstand = nullptr;
+    DrosselSeite* m_drossel = nullptr;
+    KondensatorSeite* m_kondensator = nullptr;
     ToleranzSeite* m_toleranz = nullptr;
+    TeilerSeite* m_teiler = nullptr;
     LedSeite* m_led = nullptr;
     Lm317Seite* m_lm317 = nullptr;
+    Ne555Seite* m_ne555 = nullptr;
     KonstantstromSeite* m_kStrom = nullptr;
+    SternDreieckSeite* m_sternDreieck = nullptr;
 };

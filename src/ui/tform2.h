@@ -3,8 +3,16 @@
 
 #include <QWidget>
 
+namespace ohmex {
+class IniDatei;
+}
+
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* hauptfenster);
+
+    // Section [Optionen] of the settings file.
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
 };

@@ -6,3 +6,9 @@ TForm4::TForm4(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
     setWindowTitle(QStringLiteral(" Varnoks   Ohmex V1.1"));
     setFixedSize(660, 311);
 }
+
+void TForm4::zeigen(bool)
+{
+    show();
+    raise();
+}

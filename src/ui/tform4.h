@@ -7,4 +7,8 @@ class TForm4 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* hauptfenster);
+
+    // Shows the window (not modal) with the star drawings when Stern_Dreieck is true,
+    // otherwise with the delta drawings.
+    void zeigen(bool Stern_Dreieck);
 };

@@ -1,7 +1,9 @@
 #include "ui/seiten/konstantstromseite.h"
 
-KonstantstromSeite::KonstantstromSeite(const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet10", hilfe, eltern)
+#include "core/inidatei.h"
+
+KonstantstromSeite::KonstantstromSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
+    : Rechnerseite("TabSheet10", hilfe, eltern), m_dezimal(dezimal)
 {
 }
 
@@ -9,3 +11,7 @@ void KonstantstromSeite::ersteWerte()
 {
     kStrom = {1.2, 1.4, 3.2, 2.5};
 }
+
+void KonstantstromSeite::einstellungenLesen(const ohmex::IniDatei&, char) {}
+
+void KonstantstromSeite::einstellungenSchreiben(ohmex::IniDatei&, char) const {}

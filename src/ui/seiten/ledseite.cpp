@@ -1,6 +1,11 @@
 #include "ui/seiten/ledseite.h"
 
-LedSeite::LedSeite(const Hilfeverweis& hilfe, QWidget* eltern) : Rechnerseite("TabSheet7", hilfe, eltern) {}
+#include "core/inidatei.h"
+
+LedSeite::LedSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
+    : Rechnerseite("TabSheet7", hilfe, eltern), m_dezimal(dezimal)
+{
+}
 
 void LedSeite::ersteWerte()
 {
@@ -11,3 +16,7 @@ void LedSeite::ersteWerte()
     LED_Vorwiderstand.LED_Blau = 4.0;
     LED_Vorwiderstand.LED_User = 4.2;
 }
+
+void LedSeite::einstellungenLesen(const ohmex::IniDatei&, char) {}
+
+void LedSeite::einstellungenSchreiben(ohmex::IniDatei&, char) const {}

@@ -3,6 +3,10 @@
 
 #include "ui/rechnerseite.h"
 
+namespace ohmex {
+class IniDatei;
+}
+
 class LedSeite : public Rechnerseite {
     Q_OBJECT
 public:
@@ -11,10 +15,20 @@ public:
         int Anzahl_LED = 0;
     };
 
-    LedSeite(const Hilfeverweis& hilfe, QWidget* eltern);
+    LedSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
 
-    // Values of the very first start, when there is no settings file.
+    // Record and fields of the very first start, when there is no settings file.
     void ersteWerte();
+    // Section [LED-Vorwiderstand] of the settings file.
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
 
     Daten LED_Vorwiderstand;
+
+signals:
+    // A resistance in ohms for the E-series page.
+    void widerstandUebergeben(double ohm);
+
+private:
+    QChar m_dezimal;
 };
