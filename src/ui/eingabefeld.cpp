@@ -46,25 +46,46 @@ void Eingabefeld::keyPressEvent(QKeyEvent* ereignis)
     QLineEdit::keyPressEvent(ereignis);
 }
 
+double Eingabefeld::umwandeln(const QString& text) const
+{
+    const std::string s = text.toStdString();
+    double wert = 0;
+    switch (m_b.umwandlung) {
+    case Umwandlung::Zahleneingabe:
+        wert = ohmex::Zahleneingabe(s, m_dezimal.toLatin1());
+        break;
+    case Umwandlung::Gleitkomma:
+        wert = ohmex::TextZuZahl(s, m_dezimal.toLatin1());
+        break;
+    case Umwandlung::Ganzzahl:
+        wert = static_cast<double>(ohmex::TextZuGanzzahl(s));
+        break;
+    }
+    if (!std::isfinite(wert))
+        throw ohmex::Umwandlungsfehler("keine endliche Zahl");
+    return wert;
+}
+
+double Eingabefeld::feldwert() const
+{
+    try {
+        return umwandeln(text());
+    } catch (const ohmex::Umwandlungsfehler&) {
+        const QString name = m_b.bezeichnung.isEmpty() ? m_b.name : m_b.bezeichnung;
+        throw Feldfehler(QStringLiteral("Die Berechnung ist nicht m\u00F6glich: Im Feld \"%1\" steht \"%2\", "
+                                        "und das ist keine Zahl.\r\rBitte den Wert korrigieren und mit der "
+                                        "Enter-Taste best\u00E4tigen.")
+                             .arg(name, text())
+                             .toStdString());
+    }
+}
+
 bool Eingabefeld::auswerten()
 {
     const QString feldtext = text();
     double wert = 0;
     try {
-        const std::string s = feldtext.toStdString();
-        switch (m_b.umwandlung) {
-        case Umwandlung::Zahleneingabe:
-            wert = ohmex::Zahleneingabe(s, m_dezimal.toLatin1());
-            break;
-        case Umwandlung::Gleitkomma:
-            wert = ohmex::TextZuZahl(s, m_dezimal.toLatin1());
-            break;
-        case Umwandlung::Ganzzahl:
-            wert = static_cast<double>(ohmex::TextZuGanzzahl(s));
-            break;
-        }
-        if (!std::isfinite(wert))
-            throw ohmex::Umwandlungsfehler("keine endliche Zahl");
+        wert = umwandeln(feldtext);
     } catch (const std::exception&) {
         ablehnen(QString::fromStdString(ohmex::Meldung_keineZahl(feldtext.toStdString())));
         return false;

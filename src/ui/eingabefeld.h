@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 enum class Umwandlung {
     Zahleneingabe, // SI prefixes, units and exponents ("4,7 kΩ")
@@ -21,6 +22,7 @@ using Feldpruefung = std::function<QString(double wert, const QString& feldtext)
 struct Feldbeschreibung {
     QString name;
     QString hinweis;
+    QString bezeichnung; // how messages name the field ("U1", "Umgebungstemperatur")
     Umwandlung umwandlung = Umwandlung::Zahleneingabe;
     bool trennzeichenAbbilden = true;
 
@@ -40,6 +42,11 @@ struct Feldbeschreibung {
     std::function<void(double)> uebernehmen;
 };
 
+// A calculation met a field whose text does not convert; what() names the field.
+struct Feldfehler : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Eingabefeld : public QLineEdit {
     Q_OBJECT
 public:
@@ -49,6 +56,9 @@ public:
 
     // Enter: the whole protocol; true when the value was taken.
     bool auswerten();
+    // The current text by the field's conversion, for calculations that read other fields;
+    // throws Feldfehler when it does not convert (an edit not yet confirmed with Enter).
+    double feldwert() const;
     // Back to the text before the current edit (last set by the program or accepted).
     void rueckgaengig();
 
@@ -56,6 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    double umwandeln(const QString& text) const;
     void ablehnen(const QString& meldung);
     QString bereichsmeldung(const QString& feldtext) const;
 

@@ -1,7 +1,9 @@
 #include "ui/rechnerseite.h"
 
 #include "core/farbcode.h"
+#include "platform/meldung.h"
 #include "ui/bilder.h"
+#include "ui/eingabefeld.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -79,4 +81,15 @@ bool Rechnerseite::eventFilter(QObject* objekt, QEvent* ereignis)
         return true;
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+bool Rechnerseite::rechnen(const std::function<void()>& berechnung)
+{
+    try {
+        berechnung();
+        return true;
+    } catch (const Feldfehler& fehler) {
+        ohmex::plattform::Fehlermeldung(window(), QString::fromStdString(fehler.what()));
+        return false;
+    }
 }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 // Background of every page, the colour the legend's "ohne" swatch shares.
@@ -27,6 +29,11 @@ public:
     // Content goes here; positions are relative to the inner panel.
     QWidget* innen() const { return m_innen; }
     int hilfeKontext() const { return m_kontext; }
+
+    // Runs a calculation that reads other fields with Eingabefeld::feldwert. A field whose
+    // text does not convert ends it with one error box naming that field; read every
+    // value before writing the first result, so the results then stay as they were.
+    bool rechnen(const std::function<void()>& berechnung);
 
 signals:
     void hilfeAngefordert(int kontext);

@@ -8,6 +8,7 @@
 #include "ui/farbcode/farblegende.h"
 #include "ui/farbcode/farbspalte.h"
 #include "ui/radiogruppe.h"
+#include "ui/steuerelemente.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,41 +28,6 @@ constexpr int LegendeLinks = 8, LegendeBreite = 96;
 constexpr int SpaltenLinks = 110, SpaltenAbstand = 2;
 constexpr int ZiffernBreite = 40, AngabenBreite = 74;
 constexpr int RechtsLinks = 496, RechtsBreite = 130;
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-// A first-start text with "," standing for the regional separator.
-QString mitTrenner(const char* text, QChar dezimal)
-{
-    QString t = QString::fromUtf8(text);
-    t.replace(QLatin1Char(','), dezimal);
-    return t;
-}
-
-QLabel* beschriftung(const QString& name, const QString& text, QWidget* eltern, QRect lage)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    l->setGeometry(lage);
-    return l;
-}
-
-// A borderless read-only line for a result.
-QLineEdit* ausgabe(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage)
-{
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    e->setToolTip(hinweis);
-    e->setReadOnly(true);
-    e->setFrame(false);
-    e->setFocusPolicy(Qt::NoFocus);
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, Seitenhintergrund());
-    e->setPalette(pal);
-    e->setGeometry(lage);
-    return e;
-}
 
 } // namespace
 
@@ -113,7 +79,7 @@ void WiderstandSeite::anlegen()
 
     const QString ohm = qs(Ohm);
     int y = 72;
-    beschriftung(QStringLiteral("R_L_Wert"), QStringLiteral("Widerstandswert"), p, {RechtsLinks, y, RechtsBreite, 16});
+    Beschriftung(QStringLiteral("R_L_Wert"), QStringLiteral("Widerstandswert"), p, {RechtsLinks, y, RechtsBreite, 16});
     Feldbeschreibung wert;
     wert.name = QStringLiteral("R_E_Wert");
     wert.hinweis = QStringLiteral("Eingabe des Wertes des Widerstandes");
@@ -125,7 +91,7 @@ void WiderstandSeite::anlegen()
     R_E_Wert->setGeometry(RechtsLinks, y + 17, RechtsBreite, 23);
 
     y += 48;
-    beschriftung(QStringLiteral("R_L_T"), QStringLiteral("Toleranz"), p, {RechtsLinks, y, RechtsBreite, 16});
+    Beschriftung(QStringLiteral("R_L_T"), QStringLiteral("Toleranz"), p, {RechtsLinks, y, RechtsBreite, 16});
     Feldbeschreibung toleranz;
     toleranz.name = QStringLiteral("R_E_T");
     toleranz.hinweis = QStringLiteral("Eingabe der Toleranz des Widerstandes");
@@ -137,16 +103,16 @@ void WiderstandSeite::anlegen()
     R_E_T->setGeometry(RechtsLinks, y + 17, RechtsBreite, 23);
 
     y += 44;
-    beschriftung(QStringLiteral("R_L_max"), QStringLiteral("max."), p, {RechtsLinks + 6, y, 34, 18});
-    R_Tol_max = ausgabe(QStringLiteral("R_Tol_max"), QStringLiteral("Wert bei der oberen Toleranzgrenze"), p,
+    Beschriftung(QStringLiteral("R_L_max"), QStringLiteral("max."), p, {RechtsLinks + 6, y, 34, 18});
+    R_Tol_max = Ausgabefeld(QStringLiteral("R_Tol_max"), QStringLiteral("Wert bei der oberen Toleranzgrenze"), p,
                         {RechtsLinks + 40, y, RechtsBreite - 40, 18});
     y += 19;
-    beschriftung(QStringLiteral("R_L_min"), QStringLiteral("min."), p, {RechtsLinks + 6, y, 34, 18});
-    R_Tol_min = ausgabe(QStringLiteral("R_Tol_min"), QStringLiteral("Wert bei der unteren Toleranzgrenze"), p,
+    Beschriftung(QStringLiteral("R_L_min"), QStringLiteral("min."), p, {RechtsLinks + 6, y, 34, 18});
+    R_Tol_min = Ausgabefeld(QStringLiteral("R_Tol_min"), QStringLiteral("Wert bei der unteren Toleranzgrenze"), p,
                         {RechtsLinks + 40, y, RechtsBreite - 40, 18});
 
     y += 26;
-    beschriftung(QStringLiteral("R_L_U"), QStringLiteral("Spannung"), p, {RechtsLinks, y, RechtsBreite, 16});
+    Beschriftung(QStringLiteral("R_L_U"), QStringLiteral("Spannung"), p, {RechtsLinks, y, RechtsBreite, 16});
     Feldbeschreibung spannung;
     spannung.name = QStringLiteral("R_E_U");
     spannung.hinweis = QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung");

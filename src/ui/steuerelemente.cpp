@@ -1,0 +1,78 @@
+#include "ui/steuerelemente.h"
+
+#include "core/zahlen.h"
+#include "ui/rechnerseite.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString mitTrenner(const char* text, QChar dezimal)
+{
+    QString t = QString::fromUtf8(text);
+    t.replace(QLatin1Char(','), dezimal);
+    return t;
+}
+
+QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, QRect lage)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    l->setGeometry(lage);
+    return l;
+}
+
+QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage)
+{
+    auto* e = new QLineEdit(eltern);
+    e->setObjectName(name);
+    if (!hinweis.isEmpty())
+        e->setToolTip(hinweis);
+    e->setReadOnly(true);
+    e->setFrame(false);
+    e->setFocusPolicy(Qt::NoFocus);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, Seitenhintergrund());
+    e->setPalette(pal);
+    e->setGeometry(lage);
+    return e;
+}
+
+Ergebnisanzeige::Ergebnisanzeige(const QString& feldName, const QString& labelName, const QString& einheit,
+                                 QChar dezimal, QWidget* eltern, QRect feldLage, QRect labelLage,
+                                 const QString& hinweis)
+    : m_feld(Ausgabefeld(feldName, hinweis, eltern, feldLage)),
+      m_label(Beschriftung(labelName, einheit, eltern, labelLage)),
+      m_einheit(einheit),
+      m_dezimal(dezimal)
+{
+}
+
+void Ergebnisanzeige::zeigen(double x, bool vorn)
+{
+    const char d = m_dezimal.toLatin1();
+    m_label->setText(qs(ohmex::EinheitVorsatz(x)) + m_einheit);
+    m_feld->setText((vorn ? QStringLiteral(" ") : QString()) + qs(ohmex::FestText(ohmex::AnzeigeWert(x), 2, d)));
+}
+
+void Ergebnisanzeige::hinweisZeigen(const QString& text)
+{
+    m_feld->setText(text);
+    m_label->clear();
+}
+
+std::optional<double> Ergebnisanzeige::wert() const
+{
+    try {
+        const double mantisse = ohmex::Zahleneingabe(m_feld->text().toStdString(), m_dezimal.toLatin1());
+        const double x = mantisse * ohmex::EinheitinWert(m_label->text().toStdString());
+        if (std::isfinite(x))
+            return x;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Small pieces every page builds its controls from: texts between the core's UTF-8 and
+// Qt, captions, read-only result lines and the result display of the circuit pages.
+
+#include <QChar>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+QString qs(const std::string& s);
+QString qs(std::string_view s);
+
+// A first-start text with "," standing for the regional separator.
+QString mitTrenner(const char* text, QChar dezimal);
+
+// A caption at a fixed place.
+QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, QRect lage);
+
+// A borderless read-only line for a result, in the page colour.
+QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage);
+
+// A result of the circuit pages: the mantissa in a read-only field ("340,00") and the
+// prefix with the unit in the label beside it ("Ω", "kΩ"). The transfer buttons read
+// it back as mantissa × factor of the label's prefix, as the user sees it.
+class Ergebnisanzeige {
+public:
+    Ergebnisanzeige() = default;
+    Ergebnisanzeige(const QString& feldName, const QString& labelName, const QString& einheit, QChar dezimal,
+                    QWidget* eltern, QRect feldLage, QRect labelLage, const QString& hinweis = {});
+
+    QLineEdit* feld() const { return m_feld; }
+    QLabel* label() const { return m_label; }
+
+    // x in base units; vorn puts one blank before the number, as some pages do.
+    void zeigen(double x, bool vorn = false);
+    // A result without meaning (negative resistance, division by zero): a short note in
+    // the field instead of a number, the label empty.
+    void hinweisZeigen(const QString& text);
+    // The shown value in base units; nothing while a note or no number is shown.
+    std::optional<double> wert() const;
+
+private:
+    QLineEdit* m_feld = nullptr;
+    QLabel* m_label = nullptr;
+    QString m_einheit;
+    QChar m_dezimal = QLatin1Char(',');
+};
