@@ -12,3 +12,5 @@ TForm2::TForm2(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
 void TForm2::einstellungenLesen(const ohmex::IniDatei&, char) {}
 
 void TForm2::einstellungenSchreiben(ohmex::IniDatei&, char) const {}
+
+bool TForm2::automatischNachUpdatesSehen() const { return false; }

@@ -15,4 +15,7 @@ public:
     // Section [Optionen] of the settings file.
     void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
     void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+
+    // Check box "automatisch nach Updates sehen": the start-up asks the update server.
+    bool automatischNachUpdatesSehen() const;
 };
