@@ -37,6 +37,8 @@ std::string Fehlergrund(int fehler) {
     case EROFS: return "Der Datentr\u00E4ger ist schreibgesch\u00FCtzt";
     case ENAMETOOLONG: return "Der Dateiname ist zu lang";
     case EIO: return "Ein-/Ausgabefehler";
+    case EFBIG: return "Die Datei ist zu gro\u00DF";
+    case EEXIST: return "Es gibt schon zu viele Sicherungskopien";
     default:
         return "Systemfehler " + std::to_string(fehler) + " (" + std::generic_category().message(fehler) + ")";
     }
@@ -44,7 +46,7 @@ std::string Fehlergrund(int fehler) {
 
 Dateizugriffsfehler::Dateizugriffsfehler(int fehler) : std::runtime_error(Fehlergrund(fehler)), fehler(fehler) {}
 
-std::string Datei_lesen(const std::filesystem::path& datei) {
+std::string Datei_lesen(const std::filesystem::path& datei, std::size_t hoechstens) {
     const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw Dateizugriffsfehler(errno);
     std::string inhalt;
@@ -57,6 +59,10 @@ std::string Datei_lesen(const std::filesystem::path& datei) {
             const int fehler = errno;
             ::close(fd);
             throw Dateizugriffsfehler(fehler);
+        }
+        if (static_cast<std::size_t>(n) > hoechstens - inhalt.size()) {
+            ::close(fd);
+            throw Dateizugriffsfehler(EFBIG);
         }
         inhalt.append(puffer, static_cast<std::size_t>(n));
     }
@@ -78,6 +84,19 @@ void Datei_ersetzen(const std::filesystem::path& datei, std::string_view inhalt)
         ::unlink(temporaer.c_str());
         throw Dateizugriffsfehler(fehler);
     }
+}
+
+std::filesystem::path Sicherungskopie_anlegen(const std::filesystem::path& datei) {
+    for (int nummer = 1; nummer <= 99; ++nummer) {
+        std::filesystem::path kopie = datei;
+        kopie += nummer == 1 ? std::string(".bak") : ".bak" + std::to_string(nummer);
+        std::error_code fehler;
+        // skip_existing: the copy never replaces an older one.
+        if (std::filesystem::copy_file(datei, kopie, std::filesystem::copy_options::skip_existing, fehler))
+            return kopie;
+        if (fehler) throw Dateizugriffsfehler(fehler.value());
+    }
+    throw Dateizugriffsfehler(EEXIST);
 }
 
 } // namespace ohmex

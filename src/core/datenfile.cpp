@@ -53,7 +53,7 @@ void Datenfile_schreiben(const std::filesystem::path& datei, const Datenparamete
 void Datenfile_lesen(const std::filesystem::path& datei, const Datenparameter& werte, char dezimal) {
     std::string inhalt;
     try {
-        inhalt = Datei_lesen(datei);
+        inhalt = Datei_lesen(datei, DatenfileHoechstgroesse);
     } catch (const Dateizugriffsfehler& f) {
         Lesefehler(datei, f.fehler);
     }

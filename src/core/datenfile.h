@@ -4,6 +4,7 @@
 // resistances per package, reference voltages of the constant-current page).
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,8 @@ namespace ohmex {
 
 inline constexpr int DatenfileAnzahl = 30;
 inline constexpr std::string_view DatenfileName = "OhmexV121.dat";
+// 31 short lines; anything far beyond is no data file.
+inline constexpr std::size_t DatenfileHoechstgroesse = 64 * 1024;
 
 // The 30 parameters as pointers into the records of the pages that own them, in file order.
 using Datenparameter = std::array<double*, DatenfileAnzahl>;

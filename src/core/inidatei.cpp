@@ -168,6 +168,15 @@ std::string Ersetzt(std::string text, char von, char nach) {
     return text;
 }
 
+// A value quoted in a message: long garbage would fill the whole error box.
+std::string Gekuerzt(const std::string& text) {
+    constexpr std::size_t Hoechstens = 40;
+    if (text.size() <= Hoechstens) return text;
+    std::size_t ende = Hoechstens;
+    while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende; // not inside a character
+    return text.substr(0, ende) + "\u2026";
+}
+
 // --- files ---
 
 [[noreturn]] void Schreibfehler(const std::filesystem::path& datei, const std::string& grund) {
@@ -228,7 +237,7 @@ IniDatei IniDatei::ausBytes(std::string_view bytes) {
 IniDatei IniDatei::laden(const std::filesystem::path& datei) {
     std::string inhalt;
     try {
-        inhalt = Datei_lesen(datei);
+        inhalt = Datei_lesen(datei, IniDateiHoechstgroesse);
     } catch (const Dateizugriffsfehler& f) {
         if (f.fehler == ENOENT || f.fehler == ENOTDIR) return {};
         Lesefehler(datei, f.fehler);
@@ -336,7 +345,7 @@ double IniDatei::Zahl_lesen(std::string_view abschnitt, std::string_view schlues
     try {
         return TextZuZahl(Ersetzt(text, gespeichertesTrennzeichen(), aktuell), aktuell);
     } catch (const Umwandlungsfehler&) {
-        throw Umwandlungsfehler("\"" + text + "\" ist kein g\u00FCltiger Gleitkommawert ([" + std::string(abschnitt) +
+        throw Umwandlungsfehler("\"" + Gekuerzt(text) + "\" ist kein g\u00FCltiger Gleitkommawert ([" + std::string(abschnitt) +
                                 "] " + std::string(schluessel) + ")");
     }
 }

@@ -4,6 +4,7 @@
 // (lines before the first section, comments, unknown lines) is kept as it stood, so a
 // save changes only what was written. All texts are UTF-8.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +15,8 @@
 namespace ohmex {
 
 inline constexpr std::string_view IniDateiName = "OhmexV121.ini";
+// A settings file is a few kilobytes; anything beyond this is no settings file.
+inline constexpr std::size_t IniDateiHoechstgroesse = 1 << 20;
 
 // Raised when the settings file cannot be read or written; what() is the text for the error box.
 struct Einstellungsfehler : std::runtime_error {

@@ -1,6 +1,8 @@
 #include "ui/tform1.h"
 
+#include "core/dateien.h"
 #include "core/inidatei.h"
+#include "core/zahlen.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/signalton.h"
@@ -253,13 +255,21 @@ void TForm1::FormShow()
         iniPath = ohmex::plattform::Einstellungsordner(m_programmOrdner, ohmex::plattform::Programmeordner(),
                                                        ohmex::plattform::Anwendungsdatenordner());
 
-        if (const auto dat = iniPath / ohmex::DatenfileName; std::filesystem::exists(dat))
+        const auto dat = iniPath / ohmex::DatenfileName;
+        const auto ini = iniPath / ohmex::IniDateiName;
+        m_datGelesen = !std::filesystem::exists(dat);
+        m_iniGelesen = !std::filesystem::exists(ini);
+        if (!m_datGelesen) {
             ohmex::Datenfile_lesen(dat, datenparameter(), dezimal);
+            m_datGelesen = true;
+        }
 
-        if (std::filesystem::exists(iniPath / ohmex::IniDateiName))
+        if (!m_iniGelesen) {
             IniFileLaden();
-        else
+            m_iniGelesen = true;
+        } else {
             Eingabefelder_laden();
+        }
 
         if (!std::filesystem::exists(m_programmOrdner / Hilfedatei.toStdString())) {
             ohmex::plattform::Fehlermeldung(
@@ -274,7 +284,11 @@ void TForm1::FormShow()
         setWindowTitle(QStringLiteral("  Ohmex Version 1.2      by  Varnok"));
         // The update check at start joins here with the update dialog.
     } catch (const std::exception& fehler) {
-        ohmex::plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
+        QString text = QString::fromStdString(fehler.what());
+        if (!m_datGelesen || !m_iniGelesen)
+            text += QStringLiteral("\r\rDie Datei wird beim Beenden nicht einfach \u00FCberschrieben: Ihr bisheriger "
+                                   "Inhalt bleibt als Kopie mit der Endung \".bak\" im selben Ordner erhalten.");
+        ohmex::plattform::Fehlermeldung(this, text);
     }
 }
 
@@ -321,7 +335,18 @@ void TForm1::Eingabefelder_laden()
 
 void TForm1::IniFileLaden()
 {
-    const auto ini = ohmex::IniDatei::laden(iniPath / ohmex::IniDateiName);
+    const auto datei = iniPath / ohmex::IniDateiName;
+    const auto ini = ohmex::IniDatei::laden(datei);
+    try {
+        IniFileLaden(ini);
+    } catch (const ohmex::Umwandlungsfehler& fehler) {
+        throw ohmex::Einstellungsfehler("Die Einstellungsdatei \"" + datei.string()
+                                        + "\" konnte nicht vollst\u00E4ndig gelesen werden: " + fehler.what());
+    }
+}
+
+void TForm1::IniFileLaden(const ohmex::IniDatei& ini)
+{
     const char aktuell = A.toLatin1();
     PageControl2->setCurrentIndex(0);
     m_widerstand->einstellungenLesen(ini, aktuell);
@@ -346,7 +371,9 @@ void TForm1::IniFileLaden()
 void TForm1::IniFileschreiben()
 {
     const auto datei = iniPath / ohmex::IniDateiName;
-    auto ini = ohmex::IniDatei::laden(datei);
+    ungelesenSichern(datei, m_iniGelesen);
+    // A file that could not be read is kept in its copy; the new one starts afresh.
+    auto ini = m_iniGelesen ? ohmex::IniDatei::laden(datei) : ohmex::IniDatei();
     const char aktuell = A.toLatin1();
     m_widerstand->einstellungenSchreiben(ini, aktuell);
     m_drossel->einstellungenSchreiben(ini, aktuell);
@@ -398,8 +425,24 @@ void TForm1::FormClose()
         ohmex::plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
     }
     try {
-        ohmex::Datenfile_schreiben(iniPath / ohmex::DatenfileName, datenparameter(), A.toLatin1());
+        const auto datei = iniPath / ohmex::DatenfileName;
+        ungelesenSichern(datei, m_datGelesen);
+        ohmex::Datenfile_schreiben(datei, datenparameter(), A.toLatin1());
     } catch (const std::exception& fehler) {
         ohmex::plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
+    }
+}
+
+void TForm1::ungelesenSichern(const std::filesystem::path& datei, bool gelesen)
+{
+    if (gelesen || !std::filesystem::exists(datei))
+        return;
+    try {
+        ohmex::Sicherungskopie_anlegen(datei);
+    } catch (const ohmex::Dateizugriffsfehler& f) {
+        // Without its copy the file is not replaced.
+        throw std::runtime_error("Von der Datei \"" + datei.string()
+                                 + "\" konnte keine Sicherungskopie angelegt werden: " + f.what()
+                                 + ". Sie wird deshalb nicht \u00FCberschrieben.");
     }
 }

@@ -3,6 +3,7 @@
 // saving at exit. Page logic lives in the page classes; this window only wires them.
 
 #include "core/datenfile.h"
+#include "core/inidatei.h"
 
 #include <QString>
 #include <QWidget>
@@ -52,6 +53,7 @@ public:
     void FormClose();
     void Eingabefelder_laden();
     void IniFileLaden();
+    void IniFileLaden(const ohmex::IniDatei& ini);
     void IniFileschreiben();
     void Hilfe_anzeigen(int kontext);
 
@@ -67,8 +69,15 @@ private:
     void Button2Click();
     void Button3Click();
 
+    // Before the first save, a copy of a file that exists but was not read completely.
+    void ungelesenSichern(const std::filesystem::path& datei, bool gelesen);
+
     std::filesystem::path m_programmOrdner;
     bool m_gezeigt = false;
+    // Whether each file was read completely at start (or did not exist); a file that was
+    // not is kept as a copy before the exit replaces it.
+    bool m_iniGelesen = true;
+    bool m_datGelesen = true;
     Hinweisanzeige* m_hinweise = nullptr;
 
     TForm2* m_form2 = nullptr;

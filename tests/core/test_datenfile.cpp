@@ -1,3 +1,4 @@
+#include "core/dateien.h"
 #include "core/datenfile.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,20 @@ TEST_F(Datenfile, MisslungenesSchreibenLaesstAlteDateiStehen) {
             << text;
     }
     EXPECT_EQ(Inhalt(datei), ErststartText);
+}
+
+TEST_F(Datenfile, RiesigeDateiWirdAbgelehntStattGelesen) {
+    Schreiben(datei, std::string(DatenfileHoechstgroesse, '1'));
+    EXPECT_EQ(Datei_lesen(datei, DatenfileHoechstgroesse).size(), DatenfileHoechstgroesse);
+    Schreiben(datei, std::string(DatenfileHoechstgroesse + 1, '1'));
+    Felder ein(-1.0);
+    try {
+        Datenfile_lesen(datei, ein.zeiger, ',');
+        FAIL() << "kein Fehler";
+    } catch (const Datenfilefehler& e) {
+        EXPECT_NE(std::string(e.what()).find("zu gro\u00DF"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ein.werte[0], -1.0);
 }
 
 } // namespace

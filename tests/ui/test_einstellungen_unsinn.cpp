@@ -52,3 +52,88 @@ TEST(Einstellungsdatei, UnsinnigeZahlenStartenTrotzdem)
         }
     }
 }
+
+namespace {
+
+std::string dateiInhalt(const std::filesystem::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void schreibe(const std::filesystem::path& p, const std::string& inhalt)
+{
+    std::ofstream(p, std::ios::binary) << inhalt;
+}
+
+} // namespace
+
+// A file that could not be read at start is not lost at exit: one error box at start, a
+// copy beside it afterwards, and a new file that the next start reads without complaint.
+TEST(Einstellungsdatei, BeschaedigteDateiBleibtAlsKopieErhalten)
+{
+    std::string muell;
+    for (int i = 0; i < 4096; ++i)
+        muell += static_cast<char>((i * 7919) % 256);
+    const struct {
+        const char* was;
+        std::string inhalt;
+    } faelle[] = {
+        {"binary garbage", "[Widerstand]\r\n4_Ringe=" + muell},
+        {"truncated line", "\xEF\xBB\xBF[Widerstand]\r\n4_Ringe=39000\r\n5_Ringe=4,7E"},
+        {"number that does not convert", "[Widerstand]\r\n4_Ringe=12abc\r\n[Register]\r\nKarte=3\r\n"},
+        {"enormous file", "[Widerstand]\r\n4_Ringe=1000\r\n" + std::string(3 << 20, ';')},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Programmlauf lauf;
+        lauf.beenden();
+        const auto ini = lauf.ordner() / "OhmexV121.ini";
+        schreibe(ini, fall.inhalt);
+        lauf.protokoll.leeren();
+        lauf.starten();
+        ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+        EXPECT_EQ(lauf.protokoll.meldungen[0].titel, "Fehler");
+        EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains("OhmexV121.ini"));
+        EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains(".bak"));
+
+        lauf.beenden();
+        EXPECT_EQ(dateiInhalt(lauf.ordner() / "OhmexV121.ini.bak"), fall.inhalt);
+        EXPECT_LT(std::filesystem::file_size(ini), 64 * 1024u);
+
+        lauf.protokoll.leeren();
+        lauf.starten();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
+        EXPECT_EQ(lauf.fenster()->windowTitle(), "  Ohmex Version 1.2      by  Varnok");
+    }
+}
+
+// A broken data file ends the start before the settings are read; their file must survive
+// the exit too, and an older copy is never replaced.
+TEST(Einstellungsdatei, UngelesenWegenDatenfileWirdGesichertOhneAlteKopieZuErsetzen)
+{
+    Programmlauf lauf;
+    lauf.eingeben("R_E_Wert", "4,7k");
+    lauf.beenden();
+    const auto ini = lauf.ordner() / "OhmexV121.ini";
+    const std::string gut = dateiInhalt(ini);
+    ASSERT_NE(gut.find("4_Ringe=4700"), std::string::npos);
+    schreibe(lauf.ordner() / "OhmexV121.ini.bak", "older copy");
+    schreibe(lauf.ordner() / "OhmexV121.dat", ",\r\n1,6\r\n");
+
+    lauf.protokoll.leeren();
+    lauf.starten();
+    ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+    EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains("OhmexV121.dat"));
+    lauf.beenden();
+
+    EXPECT_EQ(dateiInhalt(lauf.ordner() / "OhmexV121.ini.bak"), "older copy");
+    EXPECT_EQ(dateiInhalt(lauf.ordner() / "OhmexV121.ini.bak2"), gut);
+    EXPECT_EQ(dateiInhalt(lauf.ordner() / "OhmexV121.dat.bak"), ",\r\n1,6\r\n");
+
+    // Nothing is copied when both files were read.
+    lauf.starten();
+    lauf.beenden();
+    EXPECT_FALSE(std::filesystem::exists(lauf.ordner() / "OhmexV121.ini.bak3"));
+    EXPECT_FALSE(std::filesystem::exists(lauf.ordner() / "OhmexV121.dat.bak2"));
+}
