@@ -9,7 +9,8 @@ PAKETE="g++ make cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-pl
 libgl-dev libvulkan-dev libxkbcommon-dev \
 libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
-python3 openssl ca-certificates fonts-dejavu-core fonts-liberation2"
+python3 openssl ca-certificates fonts-dejavu-core fonts-liberation2 \
+dpkg-dev desktop-file-utils appstream lintian"
 
 fehlt=""
 for p in $PAKETE; do

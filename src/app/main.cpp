@@ -1,3 +1,4 @@
+#include "platform/beenden.h"
 #include "ui/programmstart.h"
 #include "ui/tform1.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Ohmex V1.2");
     QApplication::setApplicationDisplayName("Ohmex V1.2");
     TForm1* hauptfenster = Programmstart(QCoreApplication::applicationDirPath().toStdString());
+    ohmex::plattform::BeiSignalSchliessen(hauptfenster);
     const int rc = app.exec();
     delete hauptfenster;
     return rc;
