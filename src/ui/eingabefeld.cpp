@@ -60,6 +60,12 @@ double Eingabefeld::umwandeln(const QString& text) const
     case Umwandlung::Ganzzahl:
         wert = static_cast<double>(ohmex::TextZuGanzzahl(s));
         break;
+    case Umwandlung::Eigen:
+        if (const auto w = m_b.eigeneUmwandlung ? m_b.eigeneUmwandlung(text) : std::nullopt)
+            wert = *w;
+        else
+            throw ohmex::Umwandlungsfehler("keine Umwandlung");
+        break;
     }
     if (!std::isfinite(wert))
         throw ohmex::Umwandlungsfehler("keine endliche Zahl");
@@ -87,7 +93,8 @@ bool Eingabefeld::auswerten()
     try {
         wert = umwandeln(feldtext);
     } catch (const std::exception&) {
-        ablehnen(QString::fromStdString(ohmex::Meldung_keineZahl(feldtext.toStdString())));
+        ablehnen(m_b.umwandlungsmeldung ? m_b.umwandlungsmeldung(feldtext)
+                                        : QString::fromStdString(ohmex::Meldung_keineZahl(feldtext.toStdString())));
         return false;
     }
 

@@ -7,12 +7,14 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 enum class Umwandlung {
     Zahleneingabe, // SI prefixes, units and exponents ("4,7 kΩ")
     Gleitkomma,    // a plain decimal number
     Ganzzahl,      // a whole number
+    Eigen,         // the field's own conversion (a printed code, say)
 };
 
 // Returns the message text of a failed check, or an empty text when the value passes.
@@ -25,6 +27,10 @@ struct Feldbeschreibung {
     QString bezeichnung; // how messages name the field ("U1", "Umgebungstemperatur")
     Umwandlung umwandlung = Umwandlung::Zahleneingabe;
     bool trennzeichenAbbilden = true;
+    // Umwandlung::Eigen: the value of a text, none when it does not convert, and the
+    // message then (otherwise the shared "keine Gleitkommazahl" message).
+    std::function<std::optional<double>(const QString&)> eigeneUmwandlung;
+    std::function<QString(const QString&)> umwandlungsmeldung;
 
     // Inclusive limits and the pieces of the range message.
     double unten = -std::numeric_limits<double>::infinity();

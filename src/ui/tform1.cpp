@@ -16,6 +16,7 @@
 #include "ui/seiten/ledseite.h"
 #include "ui/seiten/lm317seite.h"
 #include "ui/seiten/ne555seite.h"
+#include "ui/seiten/smdseite.h"
 #include "ui/seiten/sterndreieckseite.h"
 #include "ui/seiten/teilerseite.h"
 #include "ui/seiten/toleranzseite.h"
@@ -41,6 +42,7 @@ const QString Hilfedatei = QStringLiteral("OhmexV121.html");
 const Hilfeverweis HilfeWiderstand{"LHilfe_R", "IHilfe_R", {582, 442}, {609, 439}, 90};
 const Hilfeverweis HilfeDrossel{"LHilfe_L", "IHilfe_L", {582, 442}, {609, 439}, 100};
 const Hilfeverweis HilfeKondensator{"LHilfe_C", "IHilfe_C", {582, 442}, {609, 439}, 110};
+const Hilfeverweis HilfeSmd{"LHilfe_SMD", "IHilfe_SMD", {582, 442}, {609, 439}, 190};
 const Hilfeverweis HilfeToleranz{"LHilfe_Toleranz", "IHilfe_Toleranz", {590, 462}, {616, 458}, 120};
 const Hilfeverweis HilfeTeiler{"LHilfe_SpannTeiler", "IHilfe_SpannTeiler", {590, 462}, {616, 458}, 130};
 const Hilfeverweis HilfeLed{"LHilfe_LED", "IHilfe_LED", {590, 462}, {616, 458}, 140};
@@ -122,7 +124,9 @@ TForm1::TForm1(const std::filesystem::path& programmOrdner) : QWidget(nullptr), 
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, [this] {
         const int haupt = PageControl1->currentIndex();
-        const int kontext = haupt == 0 ? 90 + 10 * PageControl2->currentIndex() : 110 + 10 * haupt;
+        const int farbseite = PageControl2->currentIndex();
+        // The SMD page came after the numbering of the topics and has its own, 190.
+        const int kontext = haupt != 0 ? 110 + 10 * haupt : farbseite == 3 ? 190 : 90 + 10 * farbseite;
         Hilfe_anzeigen(kontext);
     });
 }
@@ -160,6 +164,8 @@ void TForm1::seitenAnlegen()
     PageControl2->addTab(m_widerstand, QStringLiteral("Widerst\u00E4nde"));
     PageControl2->addTab(m_drossel, QStringLiteral("Drosseln"));
     PageControl2->addTab(m_kondensator, QStringLiteral("Kondensatore"));
+    m_smd = new SmdSeite(A, HilfeSmd, nullptr);
+    PageControl2->addTab(m_smd, QStringLiteral("SMD-Codes"));
 
     m_toleranz = new ToleranzSeite(A, HilfeToleranz, nullptr);
     m_teiler = new TeilerSeite(A, HilfeTeiler, nullptr);
@@ -184,6 +190,7 @@ void TForm1::seitenAnlegen()
     connect(m_led, &LedSeite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
     connect(m_lm317, &Lm317Seite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
     connect(m_kStrom, &KonstantstromSeite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
+    connect(m_smd, &SmdSeite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
 
     for (auto* seite : findChildren<Rechnerseite*>())
         connect(seite, &Rechnerseite::hilfeAngefordert, this, &TForm1::Hilfe_anzeigen);
@@ -324,11 +331,14 @@ void TForm1::Eingabefelder_laden()
     m_ne555->ersteWerte();
     m_kStrom->ersteWerte();
     m_sternDreieck->ersteWerte();
+    m_smd->ersteWerte();
     // Each colour-code page draws itself when its first selection is made on it.
     PageControl2->setCurrentIndex(1);
     m_drossel->ersteAuswahl();
     PageControl2->setCurrentIndex(2);
     m_kondensator->ersteAuswahl();
+    PageControl2->setCurrentIndex(3);
+    m_smd->ersteAuswahl();
     PageControl2->setCurrentIndex(0);
     m_widerstand->ersteAuswahl();
 }
@@ -354,6 +364,8 @@ void TForm1::IniFileLaden(const ohmex::IniDatei& ini)
     m_drossel->einstellungenLesen(ini, aktuell);
     PageControl2->setCurrentIndex(2);
     m_kondensator->einstellungenLesen(ini, aktuell);
+    PageControl2->setCurrentIndex(3);
+    m_smd->einstellungenLesen(ini, aktuell);
     PageControl1->setCurrentIndex(1);
     m_toleranz->einstellungenLesen(ini, aktuell);
     PageControl1->setCurrentIndex(6);
@@ -389,6 +401,8 @@ void TForm1::IniFileschreiben()
     ini.Ganzzahl_schreiben("Register2", "Karte", PageControl2->currentIndex());
     m_form2->einstellungenSchreiben(ini, aktuell);
     ini.Trennzeichen_schreiben(aktuell);
+    // Last, so the sections before keep the order files have always had.
+    m_smd->einstellungenSchreiben(ini, aktuell);
     ini.speichern(datei);
 }
 

@@ -18,6 +18,7 @@ class LedSeite;
 class Lm317Seite;
 class Ne555Seite;
 class Seitenreiter;
+class SmdSeite;
 class SternDreieckSeite;
 class TeilerSeite;
 class TForm2;
@@ -88,6 +89,7 @@ private:
     WiderstandSeite* m_widerstand = nullptr;
     DrosselSeite* m_drossel = nullptr;
     KondensatorSeite* m_kondensator = nullptr;
+    SmdSeite* m_smd = nullptr;
     ToleranzSeite* m_toleranz = nullptr;
     TeilerSeite* m_teiler = nullptr;
     LedSeite* m_led = nullptr;

@@ -64,10 +64,11 @@ TEST(Hauptfenster, ReiterUndKnoepfe)
     for (int i = 0; i < haupt->count(); ++i)
         EXPECT_EQ(haupt->tabText(i), erwartet[i]);
     EXPECT_EQ(haupt->geometry(), QRect(4, 4, 657, 561));
-    ASSERT_EQ(farben->count(), 3);
+    ASSERT_EQ(farben->count(), 4);
     EXPECT_EQ(farben->tabText(0), QString::fromUtf8("Widerstände"));
     EXPECT_EQ(farben->tabText(1), "Drosseln");
     EXPECT_EQ(farben->tabText(2), "Kondensatore");
+    EXPECT_EQ(farben->tabText(3), "SMD-Codes");
 
     // No tab may lie outside the control or overlap another.
     for (int i = 0; i < haupt->count(); ++i) {
@@ -96,12 +97,12 @@ TEST(Hauptfenster, JedeRechenseiteHatEnterHinweisUndHilfe)
     Programmlauf lauf;
     const QStringList hilfen = {"LHilfe_R",          "LHilfe_L",   "LHilfe_C",     "LHilfe_Toleranz",
                                 "LHilfe_SpannTeiler", "LHilfe_LED", "LHilfe_LM317", "LHilfe_NE555",
-                                "LHilfe_konstStrom", "LHilfe_SternDreieck"};
+                                "LHilfe_konstStrom", "LHilfe_SternDreieck", "LHilfe_SMD"};
     const QStringList bilder = {"IHilfe_R",          "IHilfe_L",   "IHilfe_C",      "IHilfe_Toleranz",
                                 "IHilfe_SpannTeiler", "IHilfe_LED", "ILHilfe_LM317", "IHilfe_NE555",
-                                "IHilfe_konstStrom", "IHilfe_SternDreieck"};
+                                "IHilfe_konstStrom", "IHilfe_SternDreieck", "IHilfe_SMD"};
     const auto seiten = lauf.fenster()->findChildren<Rechnerseite*>();
-    EXPECT_EQ(seiten.size(), 10);
+    EXPECT_EQ(seiten.size(), 11);
     for (int i = 0; i < hilfen.size(); ++i) {
         auto* label = lauf.finde<QLabel>(hilfen[i]);
         ASSERT_NE(label, nullptr) << hilfen[i].toStdString();

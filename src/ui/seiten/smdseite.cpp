@@ -1,0 +1,231 @@
+#include "ui/seiten/smdseite.h"
+
+#include "core/eingabe.h"
+#include "core/farbcode.h"
+#include "core/inidatei.h"
+#include "core/smdcode.h"
+#include "core/widerstand.h"
+#include "core/zahlen.h"
+#include "ui/eingabefeld.h"
+#include "ui/farbcode/smdzeichnung.h"
+#include "ui/radiogruppe.h"
+#include "ui/steuerelemente.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+constexpr std::string_view Abschnitt = "SMD";
+constexpr int RechtsLinks = 496, RechtsBreite = 130;
+constexpr int Links = 16, Breite = 460;
+
+ohmex::SmdBauteil art(bool kondensator)
+{
+    return kondensator ? ohmex::SmdBauteil::Kondensator : ohmex::SmdBauteil::Widerstand;
+}
+
+QString zeilen(std::string text)
+{
+    QString t = qs(text);
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace
+
+SmdSeite::SmdSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
+    : Rechnerseite("TabSheet12", hilfe, eltern), m_dezimal(dezimal)
+{
+    anlegen();
+}
+
+void SmdSeite::anlegen()
+{
+    QWidget* p = innen();
+
+    SMD_Bauteil = new SmdZeichnung(QStringLiteral("SMD_Bauteil"), p);
+    SMD_Bauteil->setGeometry(Links, 8, Breite, 150);
+    SMD_Bauteil->setToolTip(QStringLiteral("SMD-Bauteil mit seinem Aufdruck"));
+
+    SMD_RG_Bauteil = new RadioGruppe(QStringLiteral("SMD_RG_Bauteil"), QStringLiteral(" Bauteil "),
+                                     {QStringLiteral("Widerstand"), QStringLiteral("Kondensator")}, 1, p);
+    SMD_RG_Bauteil->setGeometry(RechtsLinks, 4, RechtsBreite, 62);
+    SMD_RG_Bauteil->setEintragHinweis(0, QStringLiteral("Code eines SMD-Widerstandes"));
+    SMD_RG_Bauteil->setEintragHinweis(1, QStringLiteral("Code eines SMD-Kondensators"));
+    connect(SMD_RG_Bauteil, &RadioGruppe::Click, this, &SmdSeite::SMD_RG_BauteilClick);
+
+    int y = 176;
+    Beschriftung(QStringLiteral("SMD_L_Code"), QStringLiteral("Aufdruck (Code)"), p, {Links, y, 150, 16});
+    Feldbeschreibung code;
+    code.name = QStringLiteral("SMD_E_Code");
+    code.hinweis = QStringLiteral("Eingabe des aufgedruckten Codes");
+    code.bezeichnung = QStringLiteral("Aufdruck");
+    code.umwandlung = Umwandlung::Eigen;
+    code.trennzeichenAbbilden = false;
+    code.eigeneUmwandlung = [this](const QString& text) -> std::optional<double> {
+        if (const auto w = ohmex::SMD_Code_lesen(text.toStdString(), art(kondensator()), dezimal()))
+            return w->wert;
+        return std::nullopt;
+    };
+    code.umwandlungsmeldung = [this](const QString& text) {
+        return qs(ohmex::SMD_Meldung_keinCode(text.toStdString(), art(kondensator())));
+    };
+    code.uebernehmen = [this](double w) { SMD_E_Code_uebernehmen(w); };
+    SMD_E_Code = new Eingabefeld(code, m_dezimal, p);
+    SMD_E_Code->setGeometry(Links, y + 17, 150, 23);
+
+    Beschriftung(QStringLiteral("SMD_L_Wert"), QStringLiteral("Wert"), p, {Links + 170, y, 150, 16});
+    Feldbeschreibung wert;
+    wert.name = QStringLiteral("SMD_E_Wert");
+    wert.hinweis = QStringLiteral("Eingabe des Wertes; Enter zeigt alle Codes dieses Wertes");
+    wert.bezeichnung = QStringLiteral("Wert");
+    wert.einheit = [this] { return einheit(); };
+    wert.statt_Bereich = [this](double w, const QString& feldtext) {
+        const double unten = kondensator() ? ohmex::SMD_C_min : ohmex::SMD_R_min;
+        const double oben = kondensator() ? ohmex::SMD_C_max : ohmex::SMD_R_max;
+        if (w >= unten && w <= oben)
+            return QString();
+        const std::string e = einheit().toStdString();
+        return qs(ohmex::Meldung_Bereich(feldtext.toStdString(),
+                                         unten == 0 ? std::string("0 ") : ohmex::Grenzwert(unten, dezimal()),
+                                         ohmex::Grenzwert(oben, dezimal()), e));
+    };
+    wert.uebernehmen = [this](double w) { SMD_E_Wert_uebernehmen(w); };
+    SMD_E_Wert = new Eingabefeld(wert, m_dezimal, p);
+    SMD_E_Wert->setGeometry(Links + 170, y + 17, 150, 23);
+
+    SMD_L_Formen = Beschriftung(QStringLiteral("SMD_L_Formen"), {}, p, {Links, y + 44, Breite, 32});
+    SMD_L_Formen->setWordWrap(true);
+    SMD_L_Formen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    {
+        QPalette pal = SMD_L_Formen->palette();
+        pal.setColor(QPalette::WindowText, QColor(0x50, 0x50, 0x50));
+        SMD_L_Formen->setPalette(pal);
+        QFont f = SMD_L_Formen->font();
+        f.setPixelSize(11);
+        SMD_L_Formen->setFont(f);
+    }
+
+    y += 80;
+    SMD_L_Toleranz = Beschriftung(QStringLiteral("SMD_L_Toleranz"), {}, p, {Links, y, Breite, 18});
+
+    y += 24;
+    auto* kasten = new QGroupBox(QStringLiteral(" Codes f\u00FCr diesen Wert "), p);
+    kasten->setObjectName(QStringLiteral("SMD_GB_Codes"));
+    kasten->setGeometry(Links, y, Breite, 110);
+    SMD_L_Codes = Beschriftung(QStringLiteral("SMD_L_Codes"), {}, kasten, {10, 22, Breite - 20, 80});
+    SMD_L_Codes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SMD_L_Codes->setWordWrap(true);
+    SMD_L_Codes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    {
+        QFont f = SMD_L_Codes->font();
+        f.setPixelSize(15);
+        SMD_L_Codes->setFont(f);
+    }
+
+    auto* ereihe = new QGroupBox(QStringLiteral(" in E-Reihe "), p);
+    ereihe->setObjectName(QStringLiteral("SMD_GB_EReihe"));
+    ereihe->setGeometry(RechtsLinks, 176, RechtsBreite, 150);
+    E_Reihe_SMD = new QTextEdit(ereihe);
+    E_Reihe_SMD->setObjectName(QStringLiteral("E_Reihe_SMD"));
+    E_Reihe_SMD->setToolTip(QStringLiteral("Wert in E-Reihen enthalten"));
+    E_Reihe_SMD->setReadOnly(true);
+    E_Reihe_SMD->setFocusPolicy(Qt::NoFocus);
+    E_Reihe_SMD->setFrameShape(QFrame::NoFrame);
+    E_Reihe_SMD->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    E_Reihe_SMD->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QPalette pal = E_Reihe_SMD->palette();
+        pal.setColor(QPalette::Base, Seitenhintergrund());
+        E_Reihe_SMD->setPalette(pal);
+    }
+    E_Reihe_SMD->setGeometry(6, 20, RechtsBreite - 12, ereihe->height() - 26);
+
+    SMD_B_Uebernahme = new QPushButton(QStringLiteral("zur Toleranz-Seite"), p);
+    SMD_B_Uebernahme->setObjectName(QStringLiteral("SMD_B_Uebernahme"));
+    SMD_B_Uebernahme->setToolTip(QStringLiteral("\u00DCbernahme des Widerstandswertes auf die Seite Toleranz"));
+    SMD_B_Uebernahme->setGeometry(RechtsLinks, 338, RechtsBreite, 26);
+    connect(SMD_B_Uebernahme, &QPushButton::clicked, this, [this] { emit widerstandUebergeben(SMD.Wert_R); });
+}
+
+bool SmdSeite::kondensator() const { return SMD_RG_Bauteil->ItemIndex() == 1; }
+double& SmdSeite::aktuellerWert() { return kondensator() ? SMD.Wert_C : SMD.Wert_R; }
+QString& SmdSeite::aktuellerCode() { return kondensator() ? SMD.Code_C : SMD.Code_R; }
+QString SmdSeite::einheit() const { return kondensator() ? QStringLiteral("F") : qs(ohmex::Ohm); }
+
+void SmdSeite::ersteWerte()
+{
+    SMD = {4700, 100e-9, QStringLiteral("472"), QStringLiteral("104")};
+}
+
+void SmdSeite::ersteAuswahl() { SMD_RG_Bauteil->setItemIndex(0); }
+
+void SmdSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
+{
+    ersteWerte();
+    SMD.Wert_R = ini.Zahl_lesen(Abschnitt, "Wert_R", "4700", aktuell);
+    SMD.Wert_C = ini.Zahl_lesen(Abschnitt, "Wert_C", "1e-7", aktuell);
+    SMD.Code_R = qs(ini.Rohtext_lesen(Abschnitt, "Code_R", "472"));
+    SMD.Code_C = qs(ini.Rohtext_lesen(Abschnitt, "Code_C", "104"));
+    const int bauteil = ini.Ganzzahl_lesen(Abschnitt, "Bauteil", 0, 0);
+    SMD_RG_Bauteil->setItemIndex(std::min(bauteil, SMD_RG_Bauteil->anzahl() - 1));
+}
+
+void SmdSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
+{
+    ini.Ganzzahl_schreiben(Abschnitt, "Bauteil", SMD_RG_Bauteil->ItemIndex());
+    ini.Zahl_schreiben(Abschnitt, "Wert_R", SMD.Wert_R, aktuell);
+    ini.Zahl_schreiben(Abschnitt, "Wert_C", SMD.Wert_C, aktuell);
+    ini.schreiben(Abschnitt, "Code_R", SMD.Code_R.toStdString());
+    ini.schreiben(Abschnitt, "Code_C", SMD.Code_C.toStdString());
+}
+
+void SmdSeite::SMD_RG_BauteilClick()
+{
+    SMD_Bauteil->setBauteil(kondensator());
+    SMD_B_Uebernahme->setEnabled(!kondensator());
+    SMD_L_Formen->setText(kondensator()
+                              ? QStringLiteral("Formen: 104 = 100 nF, 109 = 1 pF, 47, 4n7, p47, 2\u00B52, 2u2; "
+                                               "Toleranzbuchstabe dahinter: 104K = \u00B110 %")
+                              : QStringLiteral("Formen: 472 = 4,7 k\u2126, 4702 = 47 k\u2126, 4R7, R47, 10R0, "
+                                               "0 / 00 / 000 = 0 \u2126, EIA-96: 01C = 10 k\u2126, 68X = 49,9 \u2126"));
+    SMD_E_Code->setText(aktuellerCode());
+    SMD_anzeigen();
+}
+
+void SmdSeite::SMD_E_Code_uebernehmen(double wert)
+{
+    aktuellerWert() = wert;
+    aktuellerCode() = SMD_E_Code->text().trimmed();
+    SMD_E_Code->setText(aktuellerCode());
+    SMD_anzeigen();
+}
+
+void SmdSeite::SMD_E_Wert_uebernehmen(double wert)
+{
+    aktuellerWert() = wert;
+    // The chip gets the first code of the value; a value without one has no print.
+    aktuellerCode() = qs(ohmex::SMD_Aufdruck(wert, art(kondensator())).value_or(std::string()));
+    SMD_E_Code->setText(aktuellerCode());
+    SMD_anzeigen();
+}
+
+void SmdSeite::SMD_anzeigen()
+{
+    const char d = dezimal();
+    const double w = aktuellerWert();
+    SMD_E_Wert->setText(qs(ohmex::Zahlenausgabe(w, d)) + einheit());
+    SMD_L_Codes->setText(zeilen(ohmex::SMD_Codes_Text(w, art(kondensator()), d)));
+    const auto gelesen = ohmex::SMD_Code_lesen(aktuellerCode().toStdString(), art(kondensator()), d);
+    SMD_L_Toleranz->setText(gelesen && !gelesen->toleranz.empty()
+                                ? QStringLiteral("Toleranz: ") + qs(gelesen->toleranz)
+                                : QString());
+    SMD_Bauteil->setAufdruck(aktuellerCode());
+    QStringList eintraege;
+    for (const std::string& e : ohmex::E_Reihe_Liste(w, ohmex::R_E_Reihe_Zeilen))
+        eintraege << qs(e).replace(QLatin1Char('\r'), QChar(QChar::LineSeparator));
+    E_Reihe_SMD->setPlainText(eintraege.join(QLatin1Char('\n')));
+}
