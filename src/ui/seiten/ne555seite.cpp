@@ -98,9 +98,7 @@ void Ne555Seite::steuerelementeAnlegen()
                           QString::fromUtf8(hinweis));
         return std::pair{a, l};
     };
-    QLabel* label149 = nullptr;
-    std::tie(m_t1, label149) =
-        ausgabe("NE555_E_t1", "NE555_C_t1", "Label149", "Impulsbreite t1", "s", "Impulsdauer t1", 0);
+    m_t1 = ausgabe("NE555_E_t1", "NE555_C_t1", "Label149", "Impulsbreite t1", "s", "Impulsdauer t1", 0).first;
     std::tie(m_t2, Label156) =
         ausgabe("NE555_E_t2", "NE555_C_t2", "Label156", "Impulsbreite t2", "s", "Pausendauer t2", 1);
     std::tie(m_F, Label147) = ausgabe("NE555_E_F", "NE555_C_F", "Label147", "Frequenz F", "Hz", "Frequenz F", 2);
@@ -136,9 +134,9 @@ void Ne555Seite::Ansicht_setzen(bool astabil, bool halbeHalbe)
     Label50->setText(astabil && halbeHalbe ? QStringLiteral("Widerstand R1, R2") : QStringLiteral("Widerstand R1"));
     Label59->setVisible(beliebig);
     NE555_E_R2->setVisible(beliebig);
-    for (QWidget* w : {static_cast<QWidget*>(Label147), static_cast<QWidget*>(m_F.feld()),
-                       static_cast<QWidget*>(m_F.label()), static_cast<QWidget*>(Label156),
-                       static_cast<QWidget*>(m_t2.feld()), static_cast<QWidget*>(m_t2.label())})
+    const std::initializer_list<QWidget*> nurAstabil = {Label147, m_F.feld(),  m_F.label(),
+                                                        Label156, m_t2.feld(), m_t2.label()};
+    for (QWidget* w : nurAstabil)
         w->setVisible(astabil);
 }
 
