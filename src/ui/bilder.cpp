@@ -15,3 +15,19 @@ QPixmap SvgBild(const QString& pfad, QSize groesse)
     bild.setDevicePixelRatio(faktor);
     return bild;
 }
+
+SvgBildfeld::SvgBildfeld(const QString& name, const QString& pfad, QRect lage, QWidget* eltern)
+    : QLabel(eltern), m_pfad(pfad)
+{
+    setObjectName(name);
+    setGeometry(lage);
+}
+
+void SvgBildfeld::showEvent(QShowEvent* ereignis)
+{
+    if (!m_gezeichnet) {
+        setPixmap(SvgBild(m_pfad, size()));
+        m_gezeichnet = true;
+    }
+    QLabel::showEvent(ereignis);
+}

@@ -62,8 +62,10 @@ void RadioGruppe::angeklickt(int index)
 
 void RadioGruppe::setEintragText(int index, const QString& text)
 {
-    if (auto* k = eintrag(index))
+    if (auto* k = eintrag(index)) {
         k->setText(text);
+        anordnen();
+    }
 }
 
 void RadioGruppe::setEintragHinweis(int index, const QString& hinweis)
@@ -121,11 +123,20 @@ void RadioGruppe::anordnen()
     const int frei = std::max(0, innen.bottom() - innen.top());
     const int zeilenhoehe = frei / zeilen;
     const int oben = innen.top() + (frei % zeilen) / 2;
+    const auto linksVon = [&](int i) { return m_links[i] >= 0 ? m_links[i] : (i / zeilen) * spaltenbreite + 4; };
     for (int i = 0; i < n; ++i) {
-        const int spalte = i / zeilen;
         const int zeile = i % zeilen;
-        const int links = m_links[i] >= 0 ? m_links[i] : spalte * spaltenbreite + 4;
-        const int breite = m_breite[i] >= 0 ? m_breite[i] : spaltenbreite - 2;
+        const int links = linksVon(i);
+        int breite = m_breite[i] >= 0 ? m_breite[i] : spaltenbreite - 2;
+        // A fixed width comes from a design with narrower type: let the caption have what
+        // it needs, as far as the frame or the next item of its row allows.
+        if (m_breite[i] >= 0) {
+            int rand = innen.right() - links;
+            for (int j = 0; j < n; ++j)
+                if (j % zeilen == zeile && linksVon(j) > links)
+                    rand = std::min(rand, linksVon(j) - links - 2);
+            breite = std::max(breite, std::min(m_knoepfe[i]->sizeHint().width(), rand));
+        }
         m_knoepfe[i]->setGeometry(links, oben + zeile * zeilenhoehe, breite, zeilenhoehe);
     }
     emit angeordnet();

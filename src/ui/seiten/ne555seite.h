@@ -2,6 +2,13 @@
 // Page "NE555 Berechnung": the 555 timer as astable or monostable multivibrator.
 
 #include "ui/rechnerseite.h"
+#include "ui/steuerelemente.h"
+
+class Eingabefeld;
+class QGroupBox;
+class QLabel;
+class RadioGruppe;
+class SvgBildfeld;
 
 namespace ohmex {
 class IniDatei;
@@ -10,6 +17,11 @@ class IniDatei;
 class Ne555Seite : public Rechnerseite {
     Q_OBJECT
 public:
+    // R1 and C of each mode, in Ω and F; R2 lives only in its field.
+    struct Daten {
+        double asta_R1 = 0, mono_R1 = 0, asta_C = 0, mono_C = 0;
+    };
+
     Ne555Seite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
@@ -18,6 +30,35 @@ public:
     void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
     void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
 
+    // Results of mode NE (0 astable, 1 monostable; any other computes nothing).
+    void NE555_Berechnung(int NE);
+
+    Daten NE555;
+
 private:
+    void RG_NE555_MultiartClick();
+    void RG_NE555_TastClick();
+    // One of the three views: astable with free duty, astable 50 % : 50 %, monostable.
+    void Ansicht_setzen(bool astabil, bool halbeHalbe);
+    void NE555_E_R1_uebernehmen(double wert);
+    void NE555_E_R2_uebernehmen(double wert);
+    void NE555_E_C_uebernehmen(double wert);
+
+    void steuerelementeAnlegen();
+    QString Wert_Text(double wert, const QString& einheit) const;
+
     QChar m_dezimal;
+    RadioGruppe* RG_NE555_Multiart = nullptr;
+    RadioGruppe* RG_NE555_Tast = nullptr;
+    Eingabefeld* NE555_E_R1 = nullptr;
+    Eingabefeld* NE555_E_R2 = nullptr;
+    Eingabefeld* NE555_E_C = nullptr;
+    QLabel* Label50 = nullptr;  // R1
+    QLabel* Label59 = nullptr;  // R2
+    QLabel* Label147 = nullptr; // F
+    QLabel* Label156 = nullptr; // t2
+    Ergebnisanzeige m_t1, m_t2, m_F;
+    SvgBildfeld* I_asta_Multi = nullptr;
+    SvgBildfeld* I_asta_Multi2 = nullptr;
+    SvgBildfeld* I_monosta_Multi = nullptr;
 };
