@@ -15,3 +15,16 @@ QPixmap SvgBild(const QString& pfad, QSize groesse)
     bild.setDevicePixelRatio(faktor);
     return bild;
 }
+
+SvgBildfeld::SvgBildfeld(const QString& name, const QString& pfad, QWidget* eltern) : QWidget(eltern), m_pfad(pfad)
+{
+    setObjectName(name);
+}
+
+void SvgBildfeld::paintEvent(QPaintEvent*)
+{
+    if (m_bild.isNull() || m_bild.deviceIndependentSize().toSize() != size())
+        m_bild = SvgBild(m_pfad, size());
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_bild);
+}

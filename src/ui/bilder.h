@@ -3,6 +3,24 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QWidget>
 
 // An SVG resource (":/bilder/…") rendered into a pixmap of the given size.
 QPixmap SvgBild(const QString& pfad, QSize groesse);
+
+// A picture that renders its SVG at its own size the first time it is painted, so a page
+// with many alternative pictures pays only for the ones the user gets to see.
+class SvgBildfeld : public QWidget {
+public:
+    SvgBildfeld(const QString& name, const QString& pfad, QWidget* eltern);
+
+    // Whether the SVG has been rendered yet.
+    bool gezeichnet() const { return !m_bild.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    QString m_pfad;
+    QPixmap m_bild;
+};
