@@ -206,3 +206,351 @@ TEST(Lm317seite, RechenbeispieleDerSeite)
         EXPECT_EQ(s.seite()->LM317_Berechnungen.Rthja, 50);
     }
 }
+
+TEST(Lm317seite, EingabenWerdenGeprueftUndAngenommen)
+{
+    struct Fall {
+        const char* feld;
+        const char* eingabe;
+        const char* meldung; // nullptr: accepted with the text `angenommen`
+        const char* angenommen;
+    };
+    const char* const U1klein = "Die eingegebene Spannung U1 muß größer sein als die Spannung U2 plus\rder minimalen "
+                                "Spannung zwischen dem Ein- und Ausgang des Regler-IC.\r(mehr Infos - siehe Hilfe)";
+    const char* const U2gross = "Die eingegebene Spannung U2 muß kleiner sein als die Spannung U1 abzüglich\rder "
+                                "minimalen Spannung zwischen dem Ein- und Ausgang des Regler-IC.\r(mehr Infos - siehe "
+                                "Hilfe)";
+    // U1 12 V and U2 5 V around every case; each accepted case is set back after it.
+    const Fall faelle[] = {
+        {"LM317ner_E_U1", "5,05", U1klein, nullptr},
+        {"LM317ner_E_U1", "1", U1klein, nullptr}, // the cross check comes before the range
+        {"LM317ner_E_U1", "5,1", nullptr, "5,10 V"},
+        {"LM317ner_E_U1", "41", "Die Eingabe 41V  ist außerhalb\r\rdes gültigen Wertebereiches: 1,3V bis 40V", nullptr},
+        {"LM317ner_E_U1", "40", nullptr, "40,00 V"},
+        {"LM317ner_E_U1", "12 V", nullptr, "12,00 V"},
+        {"LM317ner_E_U2", "11,95", U2gross, nullptr},
+        {"LM317ner_E_U2", "11,9", nullptr, "11,90 V"},
+        {"LM317ner_E_U2", "1,2", "Die Eingabe 1,2V  ist außerhalb\r\rdes gültigen Wertebereiches: 1,25V bis 38V",
+         nullptr},
+        {"LM317ner_E_U2", "1,25", nullptr, "1,25 V"},
+        {"LM317ner_E_U2", "5", nullptr, "5,00 V"},
+        {"LM317ner_E_I", "20", "Die Eingabe 20  ist außerhalb\r\rdes gültigen Wertebereiches: 1mA bis 10A", nullptr},
+        {"LM317ner_E_I", "0,5m", "Die Eingabe 0,5m  ist außerhalb\r\rdes gültigen Wertebereiches: 1mA bis 10A",
+         nullptr},
+        {"LM317ner_E_I", "1m", nullptr, "1,00 mA"},
+        {"LM317ner_E_I", "10", nullptr, "10,00 A"},
+        {"LM317ner_E_I", "abc", "Die eingegebene Zahl abc  ist keine Gleitkommazahl !", nullptr},
+        {"LM317ner_E_I", "", "Die eingegebene Zahl   ist keine Gleitkommazahl !", nullptr},
+        {"LM317ner_E_R1", "99", "Die Eingabe 99  ist außerhalb\r\rdes gültigen Wertebereiches: 100\u2126 bis 10k\u2126",
+         nullptr},
+        {"LM317ner_E_R1", "10,1k", "Die Eingabe 10,1k  ist außerhalb\r\rdes gültigen Wertebereiches: 100\u2126 bis "
+                                   "10k\u2126",
+         nullptr},
+        {"LM317ner_E_R1", "10k", nullptr, "10,00 k\u2126"},
+        {"LM317ner_E_Tu", "-41", "Die Eingabe -41 °C  ist außerhalb\r\rdes gültigen Wertebereiches: -40°C bis 125 °C",
+         nullptr},
+        {"LM317ner_E_Tu", "126", "Die Eingabe 126 °C  ist außerhalb\r\rdes gültigen Wertebereiches: -40°C bis 125 °C",
+         nullptr},
+        {"LM317ner_E_Tu", "-40", nullptr, "-40,00 °C"},
+        {"LM317ner_E_Tu", "125 °C", nullptr, "125,00 °C"},
+        {"LM317ner_E_Rthjc", "0,005", "Die Eingabe 0,005 K/W  ist außerhalb\r\rdes gültigen Wertebereiches: 1E-2 bis "
+                                      "100 K/W",
+         nullptr},
+        {"LM317ner_E_Rthjc", "101", "Die Eingabe 101 K/W  ist außerhalb\r\rdes gültigen Wertebereiches: 1E-2 bis 100 "
+                                    "K/W",
+         nullptr},
+        {"LM317ner_E_Rthjc", "0,01", nullptr, "10,00 mK/W"},
+        {"LM317ner_E_Rthjc", "4,5", nullptr, "4,50 K/W"},
+        {"LM317ner_E_Rthja", "0,9", "Die Eingabe 0,9 K/W  ist außerhalb\r\rdes gültigen Wertebereiches: 1 bis 250 K/W",
+         nullptr},
+        {"LM317ner_E_Rthja", "250", nullptr, "250,00 K/W"},
+        {"LM317ner_E_Rthja", "1", nullptr, "1,00 K/W"},
+    };
+    for (char dezimal : {',', '.'}) {
+        Programmlauf lauf(dezimal);
+        Lm317seite s(lauf);
+        s.zeigen();
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.feld) + " " + f.eingabe);
+            QLineEdit* feld = s.feld(f.feld);
+            const QString vorher = feld->text();
+            const Ergebnis ergebnisVorher = s.ergebnis();
+            const auto tabelle = s.seite()->LM317_Rthjc.TO220;
+            lauf.protokoll.leeren();
+            lauf.eingeben(feld, mit(dezimal, f.eingabe));
+            if (f.meldung) {
+                EXPECT_EQ(lauf.protokoll.texte(), QStringList{mit(dezimal, f.meldung)});
+                EXPECT_EQ(lauf.protokoll.meldungen.value(0).titel, "Fehler");
+                EXPECT_EQ(feld->text(), vorher);
+                EXPECT_EQ(s.ergebnis(), ergebnisVorher);
+                EXPECT_EQ(s.seite()->LM317_Rthjc.TO220, tabelle);
+            } else {
+                EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << qPrintable(lauf.protokoll.texte().join("\n"));
+                EXPECT_EQ(feld->text(), mit(dezimal, f.angenommen));
+            }
+        }
+        // What the typed thermal resistances left in the table of TO 220.
+        EXPECT_EQ(s.seite()->LM317_Rthjc.TO220, 4.5);
+        EXPECT_EQ(s.seite()->LM317_Rthja.TO220, 1);
+        EXPECT_EQ(s.seite()->LM317_Rthjc.TO247, 2.6);
+    }
+}
+
+TEST(Lm317seite, GehaeusewechselZeigtBildAnsichtUndTabellenwerte)
+{
+    const char* const ansichten[] = {"Draufsicht",        "Draufsicht", "Ansicht von unten", "Ansicht von unten",
+                                     "Ansicht von unten", "Draufsicht", "Draufsicht",        "Draufsicht",
+                                     "Draufsicht",        "Draufsicht"};
+    const char* const jc[] = {"3,00", "2,60", "3,00", "25,00", "15,00", "30,00", "30,00", "3,00", "23,50", "3,00"};
+    const char* const ja[] = {"50,00", "35,00", "35,00", "110,00", "140,00", "110,00", "110,00", "50,00", "92,00", "3,00"};
+    for (char dezimal : {',', '.'}) {
+        Programmlauf lauf(dezimal);
+        Lm317seite s(lauf);
+        // Nothing is drawn before the page is shown, then only what it shows.
+        for (const char* b : Gehaeusebilder)
+            EXPECT_FALSE(s.bild(b)->gezeichnet()) << b;
+        EXPECT_FALSE(s.bild("LM317ner_I_Spannung")->gezeichnet());
+        s.zeigen();
+        s.seite()->grab();
+        EXPECT_TRUE(s.bild("ImageTO220")->gezeichnet());
+        EXPECT_TRUE(s.bild("LM317ner_I_Spannung")->gezeichnet());
+        EXPECT_FALSE(s.bild("LM317ner_I_Strom")->gezeichnet());
+        EXPECT_FALSE(s.bild("ImageSOT223")->gezeichnet());
+
+        for (int i = 0; i < 10; ++i) {
+            s.waehlen(s.gehaeuse(), i);
+            SCOPED_TRACE(i);
+            EXPECT_EQ(s.sichtbaresBild(), Gehaeusebilder[i]);
+            EXPECT_EQ(s.text("LM317ner_L_Ansicht"), ansichten[i]);
+            EXPECT_EQ(s.text("LM317ner_E_Rthjc"), mit(dezimal, jc[i]) + "  K/W");
+            EXPECT_EQ(s.text("LM317ner_E_Rthja"), mit(dezimal, ja[i]) + "  K/W");
+        }
+        // SOT 223 with 3 K/W to ambient: Tj = 1,05 W × 3 K/W + 5 °C.
+        EXPECT_EQ(s.ergebnis().urteil, KeinKK);
+        EXPECT_EQ(s.ergebnis().KK, mit(dezimal, " 111,29"));
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+    }
+}
+
+TEST(Lm317seite, GetippterWaermewiderstandGehoertZumGehaeuse)
+{
+    for (char dezimal : {',', '.'}) {
+        Programmlauf lauf(dezimal);
+        Lm317seite s(lauf);
+        s.zeigen();
+        s.waehlen(s.gehaeuse(), 3); // TO 92
+        lauf.eingeben("LM317ner_E_Rthja", mit(dezimal, "80"));
+        EXPECT_EQ(s.text("LM317ner_E_Rthja"), mit(dezimal, "80,00 K/W"));
+        lauf.eingeben("LM317ner_E_Rthjc", mit(dezimal, "20"));
+        EXPECT_EQ(s.seite()->LM317_Rthja.TO92, 80);
+        EXPECT_EQ(s.seite()->LM317_Rthjc.TO92, 20);
+        EXPECT_EQ(s.seite()->LM317_Berechnungen.Rthja, 80);
+
+        s.waehlen(s.gehaeuse(), 0);
+        EXPECT_EQ(s.text("LM317ner_E_Rthja"), mit(dezimal, "50,00  K/W"));
+        EXPECT_EQ(s.text("LM317ner_E_Rthjc"), mit(dezimal, "3,00  K/W"));
+        s.waehlen(s.gehaeuse(), 3);
+        EXPECT_EQ(s.text("LM317ner_E_Rthja"), mit(dezimal, "80,00  K/W"));
+        EXPECT_EQ(s.text("LM317ner_E_Rthjc"), mit(dezimal, "20,00  K/W"));
+        EXPECT_EQ(s.seite()->LM317_Rthja.TO220, 50);
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+
+        // The data file keeps the table: line 21 is Rthja of TO 92.
+        lauf.neuStarten();
+        std::ifstream datei(lauf.ordner() / "OhmexV121.dat", std::ios::binary);
+        const std::string dat{std::istreambuf_iterator<char>(datei), {}};
+        EXPECT_NE(dat.find("\r\n3\r\n2" + std::string(1, dezimal) + "6\r\n3\r\n20\r\n15\r\n"), std::string::npos)
+            << dat;
+        EXPECT_NE(dat.find("\r\n50\r\n35\r\n35\r\n80\r\n140\r\n"), std::string::npos) << dat;
+        EXPECT_EQ(s.gehaeuse()->currentIndex(), 3);
+        EXPECT_EQ(s.text("LM317ner_E_Rthja"), mit(dezimal, "80,00  K/W"));
+    }
+}
+
+TEST(Lm317seite, SchaltungswechselZeigtBildUndR1)
+{
+    Programmlauf lauf(',');
+    Lm317seite s(lauf);
+    s.zeigen();
+    lauf.klicken("RG_317ner_Reglerart_1");
+    EXPECT_FALSE(s.sichtbar("LM317ner_I_Spannung"));
+    EXPECT_TRUE(s.sichtbar("LM317ner_I_Strom"));
+    EXPECT_FALSE(s.sichtbar("LM317ner_E_R1"));
+    EXPECT_FALSE(s.sichtbar("Label128"));
+    lauf.klicken("RG_317ner_Reglerart_0");
+    EXPECT_TRUE(s.sichtbar("LM317ner_I_Spannung"));
+    EXPECT_FALSE(s.sichtbar("LM317ner_I_Strom"));
+    EXPECT_TRUE(s.sichtbar("LM317ner_E_R1"));
+    EXPECT_TRUE(s.sichtbar("Label128"));
+    EXPECT_EQ(s.text("Label128"), "Widerstand R1");
+}
+
+TEST(Lm317seite, UnbestaetigterTextInEinemAnderenFeld)
+{
+    const QString hinweis = QString::fromUtf8("und das ist keine Zahl.\r\rBitte den Wert korrigieren und mit der "
+                                              "Enter-Taste best\u00E4tigen.");
+    for (char dezimal : {',', '.'}) {
+        Programmlauf lauf(dezimal);
+        Lm317seite s(lauf);
+        s.zeigen();
+        const Ergebnis vorher = s.ergebnis();
+        lauf.tippen(s.feld("LM317ner_E_U2"), "abc");
+
+        // Every way into the calculation: one box naming U2, the results as they were.
+        const std::function<void()> wege[] = {
+            [&] { lauf.eingeben("LM317ner_E_I", mit(dezimal, "0,2")); },
+            [&] { lauf.eingeben("LM317ner_E_Tu", mit(dezimal, "60")); },
+            [&] { s.waehlen(s.scheibe(), 1); },
+            [&] { s.waehlen(s.gehaeuse(), 1); },
+            [&] { lauf.klicken("RG_317ner_Reglerart_1"); },
+        };
+        for (const auto& weg : wege) {
+            lauf.protokoll.leeren();
+            weg();
+            ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+            EXPECT_EQ(lauf.protokoll.texte().value(0),
+                      QString::fromUtf8("Die Berechnung ist nicht möglich: Im Feld \"U2\" steht \"abc\", ") + hinweis);
+            EXPECT_EQ(s.ergebnis(), vorher);
+        }
+        EXPECT_EQ(s.seite()->LM317_Berechnungen.Tu, 5);
+        EXPECT_EQ(s.seite()->LM317_Berechnungen.Iso, 0);
+
+        // U1 compares with U2 first: the same box, and U1 goes back to its text.
+        lauf.protokoll.leeren();
+        lauf.eingeben("LM317ner_E_U1", mit(dezimal, "15"));
+        ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+        EXPECT_TRUE(lauf.protokoll.texte().value(0).contains("\"U2\""));
+        EXPECT_EQ(s.text("LM317ner_E_U1"), mit(dezimal, "12,00 V"));
+
+        // Confirmed, the page computes with everything set meanwhile.
+        lauf.protokoll.leeren();
+        lauf.eingeben("LM317ner_E_U2", mit(dezimal, "5"));
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+        EXPECT_EQ(s.ergebnis().R2, mit(dezimal, "6,25")); // current regulator at 200 mA
+        EXPECT_EQ(s.seite()->LM317_Berechnungen.Tu, 60);
+        EXPECT_EQ(s.seite()->LM317_Berechnungen.Iso, 0.3);
+        EXPECT_EQ(s.seite()->LM317_Berechnungen.Rthja, 35);
+    }
+}
+
+TEST(Lm317seite, UebernahmeVonR2)
+{
+    struct Fall {
+        const char* art;
+        const char* feld;
+        const char* eingabe;
+        const char* toleranz;
+    };
+    const Fall faelle[] = {
+        {"RG_317ner_Reglerart_0", "LM317ner_E_U2", "5", "720,00 \u2126"},
+        {"RG_317ner_Reglerart_0", "LM317ner_E_U2", "10", "1,68 k\u2126"},
+        {"RG_317ner_Reglerart_1", "LM317ner_E_I", "0,1", "12,50 \u2126"},
+        {"RG_317ner_Reglerart_1", "LM317ner_E_I", "1m", "1,25 k\u2126"},
+    };
+    for (char dezimal : {',', '.'}) {
+        Programmlauf lauf(dezimal);
+        Lm317seite s(lauf);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.eingabe);
+            s.zeigen();
+            lauf.klicken(f.art);
+            lauf.eingeben(f.feld, mit(dezimal, f.eingabe));
+            lauf.klicken("BitBtn3");
+            EXPECT_EQ(s.reiter()->currentIndex(), 1);
+            EXPECT_EQ(lauf.finde<QLineEdit>("Toleranz_E_Wert")->text(), mit(dezimal, f.toleranz));
+            EXPECT_EQ(lauf.finde<RadioGruppe>("RG_Toleranzen_Auswahl")->ItemIndex(), 0);
+        }
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+    }
+}
+
+TEST(Lm317seite, EingabenUndAuswahlUeberlebenDenNeustart)
+{
+    for (char dezimal : {',', '.'}) {
+        Programmlauf lauf(dezimal);
+        Lm317seite s(lauf);
+        s.zeigen();
+        lauf.eingeben("LM317ner_E_U1", mit(dezimal, "15"));
+        lauf.eingeben("LM317ner_E_U2", mit(dezimal, "9"));
+        lauf.eingeben("LM317ner_E_I", mit(dezimal, "0,5"));
+        lauf.eingeben("LM317ner_E_Tu", mit(dezimal, "40"));
+        s.waehlen(s.scheibe(), 2);
+        s.waehlen(s.gehaeuse(), 1);
+        lauf.eingeben("LM317ner_E_Rthja", mit(dezimal, "30"));
+        lauf.eingeben("LM317ner_E_Rthjc", mit(dezimal, "2,5"));
+        lauf.tippen(s.feld("LM317ner_E_R1"), "330"); // no Enter: kept as typed
+        lauf.klicken("RG_317ner_Reglerart_1");
+        const Ergebnis vorher = s.ergebnis();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+        lauf.neuStarten();
+
+        std::ifstream datei(lauf.ordner() / "OhmexV121.ini", std::ios::binary);
+        const std::string ini{std::istreambuf_iterator<char>(datei), {}};
+        const std::string abschnitt =
+            mit(dezimal, "[LM317-Berechnung]\r\nEingabe_U1=15,00 V\r\nEingabe_U2=9,00 V\r\nEingabe_I=500,00 mA\r\n"
+                         "Eingabe_R1=330\r\nEingabe_Tu=40,00 °C\r\nIsoliersch=2\r\nEingabe_Rthjc=2,50 K/W\r\n"
+                         "Eingabe_Rthja=30,00 K/W\r\nReglerart=1\r\nGehaeuse=1\r\n")
+                .toStdString();
+        EXPECT_NE(ini.find(abschnitt), std::string::npos) << ini;
+
+        EXPECT_EQ(s.text("LM317ner_E_U1"), mit(dezimal, "15,00 V"));
+        EXPECT_EQ(s.text("LM317ner_E_R1"), "330");
+        EXPECT_EQ(s.text("LM317ner_E_Tu"), mit(dezimal, "40,00 °C"));
+        EXPECT_EQ(s.scheibe()->currentIndex(), 2);
+        EXPECT_EQ(s.gehaeuse()->currentIndex(), 1);
+        EXPECT_EQ(s.reglerart()->ItemIndex(), 1);
+        EXPECT_TRUE(s.sichtbar("LM317ner_I_Strom"));
+        EXPECT_FALSE(s.sichtbar("LM317ner_E_R1"));
+        EXPECT_EQ(s.sichtbaresBild(), "ImageTO247");
+        // The fields show the table values again, in the package switch's form.
+        EXPECT_EQ(s.text("LM317ner_E_Rthja"), mit(dezimal, "30,00  K/W"));
+        EXPECT_EQ(s.text("LM317ner_E_Rthjc"), mit(dezimal, "2,50  K/W"));
+        EXPECT_EQ(s.ergebnis(), vorher);
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+    }
+}
+
+TEST(Lm317seite, EinstellungenMitFehlendenOderUnpassendenWerten)
+{
+    struct Fall {
+        const char* text;
+        int scheibe, art, gehaeuse;
+        double Tjmax;
+        const char* Tu;
+        const char* KK;
+    };
+    // Written with ","; the stored separator converts for a "." run.
+    const Fall faelle[] = {
+        {"", 0, 0, 0, 125, "50,00", " 68,43"},
+        {"[LM317-Berechnung]\r\nIsoliersch=1\r\nReglerart=-2\r\nGehaeuse=-1\r\n"
+         "[Optionen]\r\nLM317Berechnung_Tjmax= 150,00\r\n",
+         1, 0, 0, 150, "50,00", " 92,54"},
+        {"[LM317-Berechnung]\r\nEingabe_Tu=80,00 °C\r\nIsoliersch=9\r\nReglerart=5\r\nGehaeuse=3\r\n", -1, 1, 3,
+         125, "80,00 °C", " 11,36"},
+        {"[LM317-Berechnung]\r\nIsoliersch=x\r\nReglerart=\r\nGehaeuse=12\r\n", 0, 0, -1, 125, "50,00", ""},
+    };
+    for (char dezimal : {',', '.'}) {
+        Programmlauf lauf(dezimal);
+        Lm317seite s(lauf);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.text);
+            lauf.beenden();
+            std::ofstream(lauf.ordner() / "OhmexV121.ini", std::ios::binary)
+                << "\xEF\xBB\xBF" << f.text << "[Register]\r\nKarte=4\r\n[Dezimalseparator]\r\nDezimals=,\r\n";
+            lauf.protokoll.leeren();
+            lauf.starten();
+            EXPECT_EQ(s.scheibe()->currentIndex(), f.scheibe);
+            EXPECT_EQ(s.reglerart()->ItemIndex(), f.art);
+            EXPECT_EQ(s.gehaeuse()->currentIndex(), f.gehaeuse);
+            EXPECT_EQ(s.seite()->LM317_Berechnungen.Tjmax, f.Tjmax);
+            EXPECT_EQ(s.text("LM317ner_E_Tu"), mit(dezimal, f.Tu));
+            if (!*f.text)
+                EXPECT_EQ(s.text("LM317ner_E_I"), mit(dezimal, "150,00 mA"));
+            if (*f.KK)
+                EXPECT_EQ(s.text("LM317_E_KK"), mit(dezimal, f.KK));
+            else // no package: nothing shown, both thermal resistances 0
+                EXPECT_EQ(s.sichtbaresBild(), "");
+            EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << qPrintable(lauf.protokoll.texte().join("\n"));
+        }
+    }
+}

@@ -350,7 +350,8 @@ void Lm317Seite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
     };
     LM317ner_E_U1->setText(text("Eingabe_U1", "12,00"));
     LM317ner_E_U2->setText(text("Eingabe_U2", "5,00"));
-    LM317ner_E_I->setText(text("Eingabe_I", "150,00"));
+    // With the unit: a bare "150,00" would read as 150 A, beyond what the field accepts.
+    LM317ner_E_I->setText(text("Eingabe_I", "150,00 mA"));
     LM317ner_E_R1->setText(text("Eingabe_R1", "240,00"));
     LM317ner_E_Tu->setText(text("Eingabe_Tu", "50,00"));
     // A list takes an index outside its entries as no selection.
