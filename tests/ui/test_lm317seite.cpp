@@ -544,13 +544,54 @@ TEST(Lm317seite, EinstellungenMitFehlendenOderUnpassendenWerten)
             EXPECT_EQ(s.gehaeuse()->currentIndex(), f.gehaeuse);
             EXPECT_EQ(s.seite()->LM317_Berechnungen.Tjmax, f.Tjmax);
             EXPECT_EQ(s.text("LM317ner_E_Tu"), mit(dezimal, f.Tu));
-            if (!*f.text)
+            if (!*f.text) {
                 EXPECT_EQ(s.text("LM317ner_E_I"), mit(dezimal, "150,00 mA"));
-            if (*f.KK)
+            }
+            if (*f.KK) {
                 EXPECT_EQ(s.text("LM317_E_KK"), mit(dezimal, f.KK));
-            else // no package: nothing shown, both thermal resistances 0
+            } else { // no package: nothing shown, both thermal resistances 0
                 EXPECT_EQ(s.sichtbaresBild(), "");
+                EXPECT_EQ(s.text("LM317ner_E_Rthjc"), mit(dezimal, "0,00  K/W"));
+            }
             EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << qPrintable(lauf.protokoll.texte().join("\n"));
         }
     }
+}
+
+TEST(Lm317seite, AnsichtenAlsBilder)
+{
+    Programmlauf lauf(',');
+    Lm317seite s(lauf);
+    s.zeigen();
+    Bild_speichern(s.seite(), "lm317_spannung_to220");
+    lauf.eingeben("LM317ner_E_Tu", "80");
+    for (int i = 1; i < 10; ++i) {
+        s.waehlen(s.gehaeuse(), i);
+        Bild_speichern(s.seite(), QStringLiteral("lm317_gehaeuse_%1").arg(i));
+    }
+    lauf.klicken("RG_317ner_Reglerart_1");
+    s.waehlen(s.gehaeuse(), 3);
+    lauf.eingeben("LM317ner_E_I", "1,5");
+    Bild_speichern(s.seite(), "lm317_strom");
+    EXPECT_EQ(s.ergebnis().urteil, ZuHoch);
+}
+
+TEST(Lm317seite, ErgebnisOhneSinnWirdNichtUebernommen)
+{
+    Programmlauf lauf(',');
+    Lm317seite s(lauf);
+    s.zeigen();
+    // An unconfirmed U2 below the reference voltage would make R2 negative.
+    lauf.tippen(s.feld("LM317ner_E_U2"), "1");
+    lauf.eingeben("LM317ner_E_I", "0,2");
+    EXPECT_EQ(s.text("LM317_E_R2"), QString::fromUtf8("ung\u00FCltig"));
+    EXPECT_EQ(s.text("LM317_C_R2"), "");
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+    lauf.klicken("BitBtn3");
+    EXPECT_EQ(lauf.protokoll.texte(),
+              QStringList{QString::fromUtf8("R2 hat zur Zeit keinen g\u00FCltigen Wert, der \u00FCbernommen werden "
+                                            "k\u00F6nnte.\r\rBitte die Eingaben pr\u00FCfen und mit der Enter-Taste "
+                                            "best\u00E4tigen.")});
+    EXPECT_EQ(s.reiter()->currentIndex(), 4);
+    EXPECT_EQ(lauf.finde<QLineEdit>("Toleranz_E_Wert")->text(), QString::fromUtf8("150,00 \u2126"));
 }
