@@ -16,18 +16,21 @@ QPixmap SvgBild(const QString& pfad, QSize groesse)
     return bild;
 }
 
-SvgBildfeld::SvgBildfeld(const QString& name, const QString& pfad, QRect lage, QWidget* eltern)
-    : QLabel(eltern), m_pfad(pfad)
+SvgBildfeld::SvgBildfeld(const QString& name, const QString& pfad, QWidget* eltern) : QWidget(eltern), m_pfad(pfad)
 {
     setObjectName(name);
+}
+
+SvgBildfeld::SvgBildfeld(const QString& name, const QString& pfad, QRect lage, QWidget* eltern)
+    : SvgBildfeld(name, pfad, eltern)
+{
     setGeometry(lage);
 }
 
-void SvgBildfeld::showEvent(QShowEvent* ereignis)
+void SvgBildfeld::paintEvent(QPaintEvent*)
 {
-    if (!m_gezeichnet) {
-        setPixmap(SvgBild(m_pfad, size()));
-        m_gezeichnet = true;
-    }
-    QLabel::showEvent(ereignis);
+    if (m_bild.isNull() || m_bild.deviceIndependentSize().toSize() != size())
+        m_bild = SvgBild(m_pfad, size());
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_bild);
 }

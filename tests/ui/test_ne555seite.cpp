@@ -3,6 +3,8 @@
 
 #include "harness.h"
 
+#include <QCoreApplication>
+
 #include "ui/bilder.h"
 #include "ui/radiogruppe.h"
 #include "ui/seiten/ne555seite.h"
@@ -256,12 +258,14 @@ TEST(NE555Seite, BilderLiegenAufeinanderUndWerdenBeimErstenZeigenGezeichnet)
     EXPECT_EQ(a->geometry(), m->geometry());
     EXPECT_FALSE(b->gezeichnet());
     s.lauf.klicken("RG_NE555_Tast_1");
+    QCoreApplication::processEvents(); // the picture is drawn when it is painted
     EXPECT_TRUE(b->gezeichnet());
     EXPECT_FALSE(m->gezeichnet());
     s.lauf.klicken("RG_NE555_Multiart_1");
+    QCoreApplication::processEvents();
     EXPECT_TRUE(m->gezeichnet());
     for (auto* bild : {a, b, m, s.lauf.finde<SvgBildfeld>("Image4")})
-        EXPECT_FALSE(bild->pixmap().isNull()) << bild->objectName().toStdString();
+        EXPECT_TRUE(bild->gezeichnet()) << bild->objectName().toStdString();
 }
 
 TEST(NE555Seite, GrenzenUndMeldungen)

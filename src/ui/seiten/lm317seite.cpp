@@ -1,19 +1,383 @@
 #include "ui/seiten/lm317seite.h"
 
 #include "core/inidatei.h"
+#include "core/zahlen.h"
+#include "platform/meldung.h"
+#include "ui/bilder.h"
+#include "ui/eingabefeld.h"
+#include "ui/radiogruppe.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const Abschnitt = "LM317-Berechnung";
+
+// One input field: where it sits, what it is called, its limits and the pieces of its
+// range message, and the unit of its canonical text.
+struct Lm317Feld {
+    Eingabefeld* Lm317Seite::*ziel;
+    const char* name;
+    const char* bezeichnung; // how a failed calculation names the field
+    const char* beschriftung;
+    const char* hinweis;
+    int zeile;
+    double unten, oben;
+    const char* untenText; // fixed limit texts; empty: the compact text of the limit
+    const char* obenText;
+    const char* einheit;   // after the limits
+    const char* nachText;  // after the field text
+    bool einheitNachUnten;
+    const char* textEinheit; // after Zahlenausgabe in the accepted text
+};
+
+constexpr int Zeilenabstand = 29;
+constexpr int ErsteZeile = 22;
+
+QString mitEinheit(double wert, QChar dezimal, const char* einheit)
+{
+    return qs(ohmex::Zahlenausgabe(wert, dezimal.toLatin1())) + QString::fromUtf8(einheit);
+}
+
+} // namespace
 
 Lm317Seite::Lm317Seite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
     : Rechnerseite("TabSheet8", hilfe, eltern), m_dezimal(dezimal)
 {
+    steuerelementeAnlegen();
+}
+
+void Lm317Seite::steuerelementeAnlegen()
+{
+    QWidget* p = innen();
+
+    RG_317ner_Reglerart = new RadioGruppe(QStringLiteral("RG_317ner_Reglerart"), QStringLiteral(" Auswahl Reglerart "),
+                                          {QStringLiteral("Spannung"), QStringLiteral("Strom")}, 2, p);
+    RG_317ner_Reglerart->setGeometry(14, 8, 300, 46);
+    connect(RG_317ner_Reglerart, &RadioGruppe::Click, this, &Lm317Seite::RG_317ner_ReglerartClick);
+
+    auto* eingaben = new QGroupBox(QStringLiteral(" Eingaben "), p);
+    eingaben->setObjectName("GB_LM317_Eingaben");
+    eingaben->setGeometry(14, 60, 300, 258);
+
+    // Limits given as fixed texts are compared as those texts read.
+    const auto z = [](const char* t) { return ohmex::Zahleneingabe(t, '.'); };
+    static const Lm317Feld felder[] = {
+        {&Lm317Seite::LM317ner_E_U1, "LM317ner_E_U1", "U1", "Spannung U1", "Eingangsspannung des Reglers", 0, 1.3,
+         40, "", "", "V", "V", true, "V"},
+        {&Lm317Seite::LM317ner_E_U2, "LM317ner_E_U2", "U2", "Spannung U2", "Ausgangsspannung des Reglers", 1, 1.25,
+         38, "", "", "V", "V", true, "V"},
+        {&Lm317Seite::LM317ner_E_I, "LM317ner_E_I", "I", "max. Strom I", "gr\u00F6\u00DFter Strom durch den Regler",
+         2, 0.001, 10, "", "", "A", "", true, "A"},
+        {&Lm317Seite::LM317ner_E_R1, "LM317ner_E_R1", "R1", "Widerstand R1",
+         "Widerstand zwischen Ausgang und ADJ (\u00FCblich 240 \u2126)", 3, 100, 10000, "", "", "\u2126", "", true,
+         "\u2126"},
+        {&Lm317Seite::LM317ner_E_Tu, "LM317ner_E_Tu", "Tu", "Umgebungstemp.",
+         "Temperatur der Umgebung des Reglers", 4, z("-40"), z("125"), "-40", "125 ", "\u00B0C", " \u00B0C", true,
+         "\u00B0C"},
+        {&Lm317Seite::LM317ner_E_Rthjc, "LM317ner_E_Rthjc", "Rthjc", "R<sub>th jc</sub>",
+         "W\u00E4rmewiderstand Sperrschicht - Geh\u00E4use", 6, z("1E-2"), z("100"), "1E-2", "100", " K/W", " K/W",
+         false, "K/W"},
+        {&Lm317Seite::LM317ner_E_Rthja, "LM317ner_E_Rthja", "Rthja", "R<sub>th ja</sub>",
+         "W\u00E4rmewiderstand Sperrschicht - Umgebung (ohne K\u00FChlk\u00F6rper)", 7, z("1"), z("250"), "1", "250",
+         " K/W", " K/W", false, "K/W"},
+    };
+    for (const Lm317Feld& f : felder) {
+        Feldbeschreibung b;
+        b.name = QString::fromLatin1(f.name);
+        b.hinweis = QString::fromUtf8(f.hinweis);
+        b.bezeichnung = QString::fromUtf8(f.bezeichnung);
+        b.unten = f.unten;
+        b.oben = f.oben;
+        b.untenText = QString::fromUtf8(f.untenText);
+        b.obenText = QString::fromUtf8(f.obenText);
+        const QString einheit = QString::fromUtf8(f.einheit);
+        b.einheit = [einheit] { return einheit; };
+        b.nachText = QString::fromUtf8(f.nachText);
+        b.einheitNachUnten = f.einheitNachUnten;
+        const auto ziel = f.ziel;
+        const char* textEinheit = f.textEinheit;
+        b.uebernehmen = [this, ziel, textEinheit](double wert) {
+            if (ziel == &Lm317Seite::LM317ner_E_Rthjc)
+                Gehaeusewert_merken(LM317_Rthjc, wert);
+            else if (ziel == &Lm317Seite::LM317ner_E_Rthja)
+                Gehaeusewert_merken(LM317_Rthja, wert);
+            (this->*ziel)->setText(mitEinheit(wert, m_dezimal, textEinheit));
+            LM317_Berechnung();
+        };
+        // The two voltages are checked against each other before their range; an
+        // unconfirmed text in the other one that does not convert is the message then.
+        if (ziel == &Lm317Seite::LM317ner_E_U1) {
+            b.vorBereich = [this](double U1, const QString&) {
+                try {
+                    return ohmex::LM317_U1_zu_klein(U1, LM317ner_E_U2->feldwert()) ? qs(ohmex::LM317_Meldung_U1)
+                                                                                   : QString();
+                } catch (const Feldfehler& fehler) {
+                    return QString::fromStdString(fehler.what());
+                }
+            };
+        } else if (ziel == &Lm317Seite::LM317ner_E_U2) {
+            b.vorBereich = [this](double U2, const QString&) {
+                try {
+                    return ohmex::LM317_U2_zu_gross(U2, LM317ner_E_U1->feldwert()) ? qs(ohmex::LM317_Meldung_U2)
+                                                                                   : QString();
+                } catch (const Feldfehler& fehler) {
+                    return QString::fromStdString(fehler.what());
+                }
+            };
+        }
+
+        const int y = ErsteZeile + f.zeile * Zeilenabstand;
+        auto* feld = new Eingabefeld(std::move(b), m_dezimal, eingaben);
+        feld->setGeometry(136, y, 150, 23);
+        this->*ziel = feld;
+        auto* text = new QLabel(QString::fromUtf8(f.beschriftung), eingaben);
+        text->setGeometry(12, y, 120, 23);
+        text->setBuddy(feld);
+        if (ziel == &Lm317Seite::LM317ner_E_R1) {
+            text->setObjectName("Label128");
+            Label128 = text;
+        }
+    }
+
+    const int isoZeile = ErsteZeile + 5 * Zeilenabstand;
+    Beschriftung(QStringLiteral("LM317ner_L_Iso"), QStringLiteral("Isolierscheibe"), eingaben,
+                 QRect(12, isoZeile, 120, 23));
+    LM317ner_C_Iso = new QComboBox(eingaben);
+    LM317ner_C_Iso->setObjectName("LM317ner_C_Iso");
+    LM317ner_C_Iso->setToolTip(QStringLiteral("Isolierscheibe zwischen Geh\u00E4use und K\u00FChlk\u00F6rper (K/W)"));
+    for (const auto& scheibe : ohmex::LM317_Isolierscheiben)
+        LM317ner_C_Iso->addItem(qs(scheibe.text));
+    LM317ner_C_Iso->setCurrentIndex(0);
+    LM317ner_C_Iso->setGeometry(136, isoZeile, 150, 23);
+    connect(LM317ner_C_Iso, &QComboBox::activated, this, &Lm317Seite::LM317ner_C_IsoChange);
+
+    auto* ausgaben = new QGroupBox(QStringLiteral(" Ausgaben "), p);
+    ausgaben->setObjectName("GB_LM317_Ausgaben");
+    ausgaben->setGeometry(14, 324, 300, 128);
+    Beschriftung(QStringLiteral("LM317_L_R2"), QStringLiteral("Widerstand R2"), ausgaben, QRect(12, 22, 120, 22));
+    m_R2 = Ergebnisanzeige(QStringLiteral("LM317_E_R2"), QStringLiteral("LM317_C_R2"), QStringLiteral("\u2126"),
+                           m_dezimal, ausgaben, QRect(136, 22, 80, 22), QRect(218, 22, 34, 22));
+    Beschriftung(QStringLiteral("LM317_L_P"), QStringLiteral("Verlustleistung P"), ausgaben, QRect(12, 48, 120, 22));
+    m_P = Ergebnisanzeige(QStringLiteral("LM317_E_P"), QStringLiteral("LM317_C_P"), QStringLiteral("W"), m_dezimal,
+                          ausgaben, QRect(136, 48, 80, 22), QRect(218, 48, 50, 22));
+    m_P.label()->setText(QStringLiteral("Watt"));
+    Beschriftung(QStringLiteral("LM317_L_KK"), QStringLiteral("max. R<sub>th</sub> K\u00FChlk\u00F6rper"), ausgaben,
+                 QRect(12, 74, 124, 22));
+    LM317_E_KK = Ausgabefeld(QStringLiteral("LM317_E_KK"),
+                             QStringLiteral("gr\u00F6\u00DFter W\u00E4rmewiderstand, den der K\u00FChlk\u00F6rper haben darf"),
+                             ausgaben, QRect(136, 74, 80, 22));
+    Beschriftung(QStringLiteral("LM317_C_KK"), QStringLiteral("K/W"), ausgaben, QRect(218, 74, 50, 22));
+    Label138 = Beschriftung(QStringLiteral("Label138"), QStringLiteral("K\u00FChlk\u00F6rper"), ausgaben,
+                            QRect(12, 100, 280, 22));
+    QFont fett = Label138->font();
+    fett.setBold(true);
+    Label138->setFont(fett);
+
+    BitBtn3 = new QPushButton(ausgaben);
+    BitBtn3->setObjectName("BitBtn3");
+    BitBtn3->setToolTip(QStringLiteral("\u00DCbernahme des Wertes von R2 auf die Seite Toleranz"));
+    BitBtn3->setIcon(QIcon(SvgBild(QStringLiteral(":/bilder/lm317_uebernahme.svg"), {18, 18})));
+    BitBtn3->setIconSize({18, 18});
+    BitBtn3->setGeometry(260, 19, 28, 26);
+    connect(BitBtn3, &QPushButton::clicked, this, &Lm317Seite::BitBtn3Click);
+
+    LM317ner_I_Spannung = new SvgBildfeld(QStringLiteral("LM317ner_I_Spannung"),
+                                          QStringLiteral(":/bilder/lm317_spannungsregler.svg"), p);
+    LM317ner_I_Spannung->setToolTip(QStringLiteral("LM317 als Spannungsregler"));
+    LM317ner_I_Spannung->setGeometry(326, 8, 294, 190);
+    LM317ner_I_Strom = new SvgBildfeld(QStringLiteral("LM317ner_I_Strom"),
+                                       QStringLiteral(":/bilder/lm317_stromregler.svg"), p);
+    LM317ner_I_Strom->setToolTip(QStringLiteral("LM317 als Stromregler"));
+    LM317ner_I_Strom->setGeometry(LM317ner_I_Spannung->geometry());
+    LM317ner_I_Strom->hide();
+
+    auto* gehaeuse = new QGroupBox(QStringLiteral(" Geh\u00E4use "), p);
+    gehaeuse->setObjectName("GB_LM317_Gehaeuse");
+    gehaeuse->setGeometry(326, 204, 294, 248);
+    LM317_CB_Gehaeuse = new QComboBox(gehaeuse);
+    LM317_CB_Gehaeuse->setObjectName("LM317_CB_Gehaeuse");
+    LM317_CB_Gehaeuse->setToolTip(QStringLiteral("Geh\u00E4use des Reglers ausw\u00E4hlen"));
+    for (const auto& g : ohmex::LM317_Gehaeuseliste)
+        LM317_CB_Gehaeuse->addItem(qs(g.text));
+    LM317_CB_Gehaeuse->setCurrentIndex(0);
+    LM317_CB_Gehaeuse->setGeometry(10, 22, 274, 24);
+    connect(LM317_CB_Gehaeuse, &QComboBox::activated, this, &Lm317Seite::LM317_CB_GehaeuseChange);
+    LM317ner_L_Ansicht = Beschriftung(QStringLiteral("LM317ner_L_Ansicht"), QString(), gehaeuse,
+                                      QRect(10, 52, 274, 18));
+    LM317ner_L_Ansicht->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < ohmex::LM317_Gehaeusezahl; ++i) {
+        const auto& g = ohmex::LM317_Gehaeuseliste[static_cast<std::size_t>(i)];
+        auto* bild = new SvgBildfeld(qs(g.bild), QStringLiteral(":/bilder/") + qs(g.datei), gehaeuse);
+        bild->setGeometry(10, 72, 274, 168);
+        bild->setVisible(i == 0);
+        m_gehaeusebilder[static_cast<std::size_t>(i)] = bild;
+    }
+}
+
+void Lm317Seite::Gehaeusewert_merken(Gehaeuse& tabelle, double wert)
+{
+    if (double* feld = ohmex::Gehaeusefeld(tabelle, LM317_CB_Gehaeuse->currentIndex()))
+        *feld = wert;
+}
+
+void Lm317Seite::LM317_Berechnung()
+{
+    rechnen([this] {
+        ohmex::LM317_Eingaben e;
+        e.U1 = LM317ner_E_U1->feldwert();
+        e.U2 = LM317ner_E_U2->feldwert();
+        e.I = LM317ner_E_I->feldwert();
+        e.R1 = LM317ner_E_R1->feldwert();
+        e.Tu = LM317ner_E_Tu->feldwert();
+        e.Iso = LM317_Berechnungen.Iso;
+        const int scheibe = LM317ner_C_Iso->currentIndex();
+        if (scheibe >= 0 && scheibe < static_cast<int>(ohmex::LM317_Isolierscheiben.size()))
+            e.Iso = ohmex::LM317_Isolierscheiben[static_cast<std::size_t>(scheibe)].Iso;
+        e.Rthjc = LM317ner_E_Rthjc->feldwert();
+        e.Rthja = LM317ner_E_Rthja->feldwert();
+        e.Tjmax = LM317_Berechnungen.Tjmax;
+        e.reglerart = RG_317ner_Reglerart->ItemIndex();
+
+        // Every value is read; only now does anything change.
+        LM317_Berechnungen.Tu = e.Tu;
+        LM317_Berechnungen.Iso = e.Iso;
+        LM317_Berechnungen.Rthjc = e.Rthjc;
+        LM317_Berechnungen.Rthja = e.Rthja;
+        const ohmex::LM317_Ergebnis r = ohmex::LM317_Berechnung(e);
+
+        // Only an unconfirmed text (U2 below 1,25 V, U1 below U2, no current) gets here
+        // without meaning; a note says so instead of a number the prefix scale cannot show.
+        const auto zeigen = [](Ergebnisanzeige& anzeige, double x, bool vorn) {
+            if (std::isfinite(x) && x >= 0)
+                anzeige.zeigen(x, vorn);
+            else
+                anzeige.hinweisZeigen(QStringLiteral("ung\u00FCltig"));
+        };
+        zeigen(m_R2, r.R2, false);
+        zeigen(m_P, r.P, true);
+        LM317_E_KK->setText(QStringLiteral(" ") + qs(ohmex::FestText(r.RthKK, 2, m_dezimal.toLatin1())));
+        Label138->setText(qs(ohmex::LM317_Urteilstext(r.urteil)));
+    });
+}
+
+void Lm317Seite::Reglerart_anzeigen()
+{
+    const int art = RG_317ner_Reglerart->ItemIndex();
+    if (art != ohmex::LM317_Spannungsregler && art != ohmex::LM317_Stromregler)
+        return;
+    const bool spannung = art == ohmex::LM317_Spannungsregler;
+    LM317ner_I_Spannung->setVisible(spannung);
+    LM317ner_I_Strom->setVisible(!spannung);
+    // R1 is still read, but has no part in the current regulator.
+    Label128->setVisible(spannung);
+    LM317ner_E_R1->setVisible(spannung);
+}
+
+void Lm317Seite::Reglerart_setzen(int index)
+{
+    RG_317ner_Reglerart->stillSetzen(index);
+    Reglerart_anzeigen();
+}
+
+void Lm317Seite::RG_317ner_ReglerartClick()
+{
+    Reglerart_anzeigen();
+    LM317_Berechnung();
+}
+
+void Lm317Seite::LM317_CB_GehaeuseChange()
+{
+    for (SvgBildfeld* bild : m_gehaeusebilder)
+        bild->hide();
+    const int i = LM317_CB_Gehaeuse->currentIndex();
+    double jc = 0;
+    double ja = 0;
+    if (i >= 0 && i < ohmex::LM317_Gehaeusezahl) {
+        jc = *ohmex::Gehaeusefeld(LM317_Rthjc, i);
+        ja = *ohmex::Gehaeusefeld(LM317_Rthja, i);
+        m_gehaeusebilder[static_cast<std::size_t>(i)]->show();
+        LM317ner_L_Ansicht->setText(qs(ohmex::LM317_Gehaeuseliste[static_cast<std::size_t>(i)].ansicht));
+    }
+    LM317ner_E_Rthjc->setText(mitEinheit(jc, m_dezimal, " K/W"));
+    LM317ner_E_Rthja->setText(mitEinheit(ja, m_dezimal, " K/W"));
+    LM317_Berechnung();
+}
+
+void Lm317Seite::LM317ner_C_IsoChange()
+{
+    LM317_Berechnung();
+}
+
+void Lm317Seite::BitBtn3Click()
+{
+    if (const auto wert = m_R2.wert()) {
+        emit widerstandUebergeben(*wert);
+        return;
+    }
+    ohmex::plattform::Fehlermeldung(window(), QStringLiteral("R2 hat zur Zeit keinen g\u00FCltigen Wert, der "
+                                                             "\u00FCbernommen werden k\u00F6nnte.\r\rBitte die "
+                                                             "Eingaben pr\u00FCfen und mit der Enter-Taste "
+                                                             "best\u00E4tigen."));
 }
 
 void Lm317Seite::ersteWerte()
 {
-    LM317_Rthjc = {3, 2.6, 3, 25, 15, 30, 30, 3, 23.5, 3};
-    LM317_Rthja = {50, 35, 35, 110, 140, 110, 110, 50, 92, 3};
+    LM317_Rthjc = ohmex::LM317_Rthjc_Anfang();
+    LM317_Rthja = ohmex::LM317_Rthja_Anfang();
     LM317_Berechnungen.Tjmax = 125;
+    LM317ner_E_U1->setText(mitTrenner("12,00 V", m_dezimal));
+    LM317ner_E_U2->setText(mitTrenner("5,00 V", m_dezimal));
+    LM317ner_E_I->setText(mitTrenner("150,00 mA", m_dezimal));
+    LM317ner_E_R1->setText(mitTrenner("240,00 \u2126", m_dezimal));
+    LM317ner_E_Tu->setText(mitTrenner("5,00 \u00B0C", m_dezimal));
+    Reglerart_setzen(ohmex::LM317_Spannungsregler);
+    LM317_CB_Gehaeuse->setCurrentIndex(0);
+    LM317_CB_GehaeuseChange();
 }
 
-void Lm317Seite::einstellungenLesen(const ohmex::IniDatei&, char) {}
+void Lm317Seite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
+{
+    const auto text = [&](const char* schluessel, const char* vorgabe) {
+        return qs(ini.Text_lesen(Abschnitt, schluessel, vorgabe, aktuell));
+    };
+    LM317ner_E_U1->setText(text("Eingabe_U1", "12,00"));
+    LM317ner_E_U2->setText(text("Eingabe_U2", "5,00"));
+    // With the unit: a bare "150,00" would read as 150 A, beyond what the field accepts.
+    LM317ner_E_I->setText(text("Eingabe_I", "150,00 mA"));
+    LM317ner_E_R1->setText(text("Eingabe_R1", "240,00"));
+    LM317ner_E_Tu->setText(text("Eingabe_Tu", "50,00"));
+    // A list takes an index outside its entries as no selection.
+    LM317ner_C_Iso->setCurrentIndex(ini.Ganzzahl_lesen(Abschnitt, "Isoliersch", 0));
+    LM317ner_E_Rthjc->setText(text("Eingabe_Rthjc", "3,00"));
+    LM317ner_E_Rthja->setText(text("Eingabe_Rthja", "50,00"));
+    const int art = ini.Ganzzahl_lesen(Abschnitt, "Reglerart", 0, 0);
+    Reglerart_setzen(std::min(art, RG_317ner_Reglerart->anzahl() - 1));
+    LM317_CB_Gehaeuse->setCurrentIndex(ini.Ganzzahl_lesen(Abschnitt, "Gehaeuse", 0, 0));
+    LM317_Berechnungen.Tjmax = ini.Zahl_lesen("Optionen", "LM317Berechnung_Tjmax", "125", aktuell);
+    LM317_CB_GehaeuseChange();
+}
 
-void Lm317Seite::einstellungenSchreiben(ohmex::IniDatei&, char) const {}
+void Lm317Seite::einstellungenSchreiben(ohmex::IniDatei& ini, char) const
+{
+    const auto text = [&](const char* schluessel, const QLineEdit* feld) {
+        ini.schreiben(Abschnitt, schluessel, feld->text().toStdString());
+    };
+    text("Eingabe_U1", LM317ner_E_U1);
+    text("Eingabe_U2", LM317ner_E_U2);
+    text("Eingabe_I", LM317ner_E_I);
+    text("Eingabe_R1", LM317ner_E_R1);
+    text("Eingabe_Tu", LM317ner_E_Tu);
+    ini.Ganzzahl_schreiben(Abschnitt, "Isoliersch", LM317ner_C_Iso->currentIndex());
+    text("Eingabe_Rthjc", LM317ner_E_Rthjc);
+    text("Eingabe_Rthja", LM317ner_E_Rthja);
+    ini.Ganzzahl_schreiben(Abschnitt, "Reglerart", RG_317ner_Reglerart->ItemIndex());
+    ini.Ganzzahl_schreiben(Abschnitt, "Gehaeuse", LM317_CB_Gehaeuse->currentIndex());
+}

@@ -1,7 +1,19 @@
 #pragma once
 // Page "LM317 Berechnung": adjustable regulator and its heat sink.
 
+#include "core/lm317.h"
 #include "ui/rechnerseite.h"
+#include "ui/steuerelemente.h"
+
+#include <array>
+
+class Eingabefeld;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RadioGruppe;
+class SvgBildfeld;
 
 namespace ohmex {
 class IniDatei;
@@ -11,10 +23,7 @@ class Lm317Seite : public Rechnerseite {
     Q_OBJECT
 public:
     // One thermal resistance per package, K/W.
-    struct Gehaeuse {
-        double TO220 = 0, TO247 = 0, TO3 = 0, TO92 = 0, TO39 = 0, DIP_PS = 0, DIP_D_PW = 0, TO263 = 0,
-               SOT252 = 0, SOT223 = 0;
-    };
+    using Gehaeuse = ohmex::LM317_Gehaeusewerte;
     struct Berechnungen {
         double Rthjc = 0, Rthja = 0, Tu = 0, Tjmax = 0, Iso = 0; // K/W, °C
     };
@@ -27,14 +36,52 @@ public:
     void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
     void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
 
+    // The whole page from the field texts; Tjmax from the record, as the options set it.
+    void LM317_Berechnung();
+
     Berechnungen LM317_Berechnungen;
     Gehaeuse LM317_Rthjc;
     Gehaeuse LM317_Rthja;
+    // Part of the page's state since its first version; nothing reads it.
+    int Zurueck = 0;
 
 signals:
     // A resistance in ohms for the E-series page.
     void widerstandUebergeben(double ohm);
 
 private:
+    void steuerelementeAnlegen();
+
+    void RG_317ner_ReglerartClick();
+    void LM317_CB_GehaeuseChange();
+    void LM317ner_C_IsoChange();
+    void BitBtn3Click();
+    // Circuit picture and R1 row for the chosen circuit.
+    void Reglerart_anzeigen();
+    // The circuit chosen without its click, before the package handler computes the page.
+    void Reglerart_setzen(int index);
+    // Typed Rthjc/Rthja: kept in the table of the selected package.
+    void Gehaeusewert_merken(Gehaeuse& tabelle, double wert);
+
     QChar m_dezimal;
+    RadioGruppe* RG_317ner_Reglerart = nullptr;
+    Eingabefeld* LM317ner_E_U1 = nullptr;
+    Eingabefeld* LM317ner_E_U2 = nullptr;
+    Eingabefeld* LM317ner_E_I = nullptr;
+    Eingabefeld* LM317ner_E_R1 = nullptr;
+    Eingabefeld* LM317ner_E_Tu = nullptr;
+    Eingabefeld* LM317ner_E_Rthjc = nullptr;
+    Eingabefeld* LM317ner_E_Rthja = nullptr;
+    QLabel* Label128 = nullptr;
+    QComboBox* LM317ner_C_Iso = nullptr;
+    QComboBox* LM317_CB_Gehaeuse = nullptr;
+    QLabel* LM317ner_L_Ansicht = nullptr;
+    std::array<SvgBildfeld*, ohmex::LM317_Gehaeusezahl> m_gehaeusebilder{};
+    SvgBildfeld* LM317ner_I_Spannung = nullptr;
+    SvgBildfeld* LM317ner_I_Strom = nullptr;
+    Ergebnisanzeige m_R2;
+    Ergebnisanzeige m_P;
+    QLineEdit* LM317_E_KK = nullptr;
+    QLabel* Label138 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
 };
