@@ -87,7 +87,7 @@ bool Eingabefeld::auswerten()
     try {
         wert = umwandeln(feldtext);
     } catch (const std::exception&) {
-        ablehnen(QString::fromStdString(ohmex::Meldung_keineZahl(feldtext.toStdString())));
+        ablehnen(QString::fromStdString(ohmex::Meldung_keineZahl((feldtext + m_b.keineZahlNachText).toStdString())));
         return false;
     }
 
@@ -143,4 +143,10 @@ void Eingabefeld::rueckgaengig()
 {
     m_nutzerAenderung = false;
     setText(m_vorBearbeitung);
+}
+
+void Eingabefeld::setGrenzen(double unten, double oben)
+{
+    m_b.unten = unten;
+    m_b.oben = oben;
 }
