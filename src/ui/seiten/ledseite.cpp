@@ -253,13 +253,12 @@ QString LedSeite::spannungspruefung(double U, double Uf, bool feldU) const
 
 int LedSeite::anzahlAnpassen(int n, double Uf, double U)
 {
-    LED_alt = n;
+    const int alt = n;
     if (ohmex::LED_zuViele(n, Uf, U)) {
         // One message for the whole step down, however many LEDs it takes away.
         ohmex::plattform::Fehlermeldung(window(), qs(ohmex::Meldung_LED_Anzahl));
         n = ohmex::LED_Anzahl_verringern(n, Uf, U);
     }
-    LED_neu = n;
     if (const auto index = ohmex::LED_Auswahl_fuer_Anzahl(n)) {
         // Written before the selection, so a check run by the selection reads the new count.
         if (*index == ohmex::LED_FesteAnzahlen) {
@@ -268,6 +267,9 @@ int LedSeite::anzahlAnpassen(int n, double Uf, double U)
         }
         RG_LED_Anzahl->setItemIndex(*index);
     }
+    // After the selection, whose own check has run by now.
+    LED_alt = alt;
+    LED_neu = n;
     return n;
 }
 
