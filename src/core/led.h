@@ -56,8 +56,8 @@ std::optional<int> LED_Zahl_lesen(std::string_view text);
 // Result of the calculation.
 struct LED_Ergebnis {
     enum Art {
-        Wert,          // R and P hold the result
-        KeinStrom,     // I is zero or negative (or the result is no finite number): nothing to show
+        Wert,            // R and P hold the result
+        KeinStrom,       // I is zero or negative, or the result is no finite number
         ZuWenigSpannung, // U is clearly below n · Uf: no resistor makes the string light
     };
     Art art = Wert;

@@ -180,6 +180,7 @@ TEST(Ledseite, SpannungGleichSummeDerFlussspannungenGibtNullOhm)
         EXPECT_EQ(t.text("LED_E_R_P"), mit(dezimal, "0,00"));
         EXPECT_EQ(t.anzahl()->ItemIndex(), 2);
         EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join("|").toStdString();
+        Bild_speichern(t.seite(), QStringLiteral("led_null_ohm"));
     }
 }
 
