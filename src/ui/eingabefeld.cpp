@@ -93,8 +93,9 @@ bool Eingabefeld::auswerten()
     try {
         wert = umwandeln(feldtext);
     } catch (const std::exception&) {
-        ablehnen(m_b.umwandlungsmeldung ? m_b.umwandlungsmeldung(feldtext)
-                                        : QString::fromStdString(ohmex::Meldung_keineZahl(feldtext.toStdString())));
+        ablehnen(m_b.umwandlungsmeldung
+                     ? m_b.umwandlungsmeldung(feldtext)
+                     : QString::fromStdString(ohmex::Meldung_keineZahl((feldtext + m_b.keineZahlNachText).toStdString())));
         return false;
     }
 
@@ -150,4 +151,10 @@ void Eingabefeld::rueckgaengig()
 {
     m_nutzerAenderung = false;
     setText(m_vorBearbeitung);
+}
+
+void Eingabefeld::setGrenzen(double unten, double oben)
+{
+    m_b.unten = unten;
+    m_b.oben = oben;
 }

@@ -38,6 +38,7 @@ struct Feldbeschreibung {
     std::function<QString()> einheit;  // unit after the limits; none: no unit
     QString untenText, obenText;       // fixed limit texts instead of the compact ones
     QString nachText;                  // inserted right after the field text
+    QString keineZahlNachText;         // inserted after the field text of the parse-error message
     bool einheitNachUnten = true;
 
     Feldpruefung vorBereich;     // cross check before the range check
@@ -67,6 +68,8 @@ public:
     double feldwert() const;
     // Back to the text before the current edit (last set by the program or accepted).
     void rueckgaengig();
+    // New inclusive limits, for fields whose range follows a choice on the page.
+    void setGrenzen(double unten, double oben);
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
