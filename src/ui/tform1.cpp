@@ -291,6 +291,13 @@ void TForm1::FormShow()
         setWindowTitle(QStringLiteral("  Ohmex Version 1.2      by  Varnok"));
         // The update check at start joins here with the update dialog.
     } catch (const std::exception& fehler) {
+        if (!m_iniGelesen) {
+            try {
+                ersteWerteStattUngelesener();
+            } catch (const std::exception&) {
+                // The message below is the one that matters.
+            }
+        }
         QString text = QString::fromStdString(fehler.what());
         if (!m_datGelesen || !m_iniGelesen)
             text += QStringLiteral("\r\rDie Datei wird beim Beenden nicht einfach \u00FCberschrieben: Ihr bisheriger "
@@ -355,29 +362,56 @@ void TForm1::IniFileLaden()
     }
 }
 
+std::vector<TForm1::Leseschritt> TForm1::leseschritte()
+{
+    // Each step of reading the settings with what the page gets at a first start instead.
+    return {
+        {[this](const ohmex::IniDatei& ini, char c) { PageControl2->setCurrentIndex(0); m_widerstand->einstellungenLesen(ini, c); },
+         [this] { m_widerstand->ersteWerte(); PageControl2->setCurrentIndex(0); m_widerstand->ersteAuswahl(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { PageControl2->setCurrentIndex(1); m_drossel->einstellungenLesen(ini, c); },
+         [this] { m_drossel->ersteWerte(); PageControl2->setCurrentIndex(1); m_drossel->ersteAuswahl(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { PageControl2->setCurrentIndex(2); m_kondensator->einstellungenLesen(ini, c); },
+         [this] { m_kondensator->ersteWerte(); PageControl2->setCurrentIndex(2); m_kondensator->ersteAuswahl(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { PageControl2->setCurrentIndex(3); m_smd->einstellungenLesen(ini, c); },
+         [this] { m_smd->ersteWerte(); PageControl2->setCurrentIndex(3); m_smd->ersteAuswahl(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { PageControl1->setCurrentIndex(1); m_toleranz->einstellungenLesen(ini, c); },
+         [this] { PageControl1->setCurrentIndex(1); m_toleranz->ersteWerte(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { PageControl1->setCurrentIndex(6); m_teiler->einstellungenLesen(ini, c); },
+         [this] { PageControl1->setCurrentIndex(6); m_teiler->ersteWerte(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { m_led->einstellungenLesen(ini, c); }, [this] { m_led->ersteWerte(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { m_lm317->einstellungenLesen(ini, c); }, [this] { m_lm317->ersteWerte(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { m_ne555->einstellungenLesen(ini, c); }, [this] { m_ne555->ersteWerte(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { m_kStrom->einstellungenLesen(ini, c); }, [this] { m_kStrom->ersteWerte(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { m_sternDreieck->einstellungenLesen(ini, c); },
+         [this] { m_sternDreieck->ersteWerte(); }},
+        {[this](const ohmex::IniDatei& ini, char) {
+             PageControl1->setCurrentIndex(ini.Ganzzahl_lesen("Register", "Karte", 1));
+             PageControl2->setCurrentIndex(ini.Ganzzahl_lesen("Register2", "Karte", 0));
+         },
+         [this] { PageControl1->setCurrentIndex(6); PageControl2->setCurrentIndex(0); }},
+        {[this](const ohmex::IniDatei& ini, char c) { m_form2->einstellungenLesen(ini, c); }, [] {}},
+    };
+}
+
 void TForm1::IniFileLaden(const ohmex::IniDatei& ini)
 {
     const char aktuell = A.toLatin1();
-    PageControl2->setCurrentIndex(0);
-    m_widerstand->einstellungenLesen(ini, aktuell);
-    PageControl2->setCurrentIndex(1);
-    m_drossel->einstellungenLesen(ini, aktuell);
-    PageControl2->setCurrentIndex(2);
-    m_kondensator->einstellungenLesen(ini, aktuell);
-    PageControl2->setCurrentIndex(3);
-    m_smd->einstellungenLesen(ini, aktuell);
-    PageControl1->setCurrentIndex(1);
-    m_toleranz->einstellungenLesen(ini, aktuell);
-    PageControl1->setCurrentIndex(6);
-    m_teiler->einstellungenLesen(ini, aktuell);
-    m_led->einstellungenLesen(ini, aktuell);
-    m_lm317->einstellungenLesen(ini, aktuell);
-    m_ne555->einstellungenLesen(ini, aktuell);
-    m_kStrom->einstellungenLesen(ini, aktuell);
-    m_sternDreieck->einstellungenLesen(ini, aktuell);
-    PageControl1->setCurrentIndex(ini.Ganzzahl_lesen("Register", "Karte", 1));
-    PageControl2->setCurrentIndex(ini.Ganzzahl_lesen("Register2", "Karte", 0));
-    m_form2->einstellungenLesen(ini, aktuell);
+    const auto schritte = leseschritte();
+    for (m_leseschritt = 0; m_leseschritt < static_cast<int>(schritte.size()); ++m_leseschritt)
+        schritte[m_leseschritt].lesen(ini, aktuell);
+}
+
+void TForm1::ersteWerteStattUngelesener()
+{
+    // Empty fields would be saved at exit and fail the next start, so every page the
+    // settings did not reach gets its first-start values.
+    if (m_leseschritt < 0) {
+        Eingabefelder_laden();
+        return;
+    }
+    const auto schritte = leseschritte();
+    for (int i = m_leseschritt; i < static_cast<int>(schritte.size()); ++i)
+        schritte[i].ersteWerte();
 }
 
 void TForm1::IniFileschreiben()

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 class DrosselSeite;
 class Hinweisanzeige;
@@ -70,6 +72,13 @@ private:
     void Button2Click();
     void Button3Click();
 
+    struct Leseschritt {
+        std::function<void(const ohmex::IniDatei&, char)> lesen;
+        std::function<void()> ersteWerte;
+    };
+    std::vector<Leseschritt> leseschritte();
+    void ersteWerteStattUngelesener();
+
     // Before the first save, a copy of a file that exists but was not read completely.
     void ungelesenSichern(const std::filesystem::path& datei, bool gelesen);
 
@@ -79,6 +88,7 @@ private:
     // not is kept as a copy before the exit replaces it.
     bool m_iniGelesen = true;
     bool m_datGelesen = true;
+    int m_leseschritt = -1; // step of reading the settings file reached; -1: not begun
     Hinweisanzeige* m_hinweise = nullptr;
 
     TForm2* m_form2 = nullptr;
