@@ -22,7 +22,7 @@ std::string_view Einheit(Teilergroesse g)
     return {};
 }
 
-// Parallel connection of two resistances (Ω).
+// Parallel connection of two resistances (Ω).
 double parallel(double a, double b)
 {
     return a * b / (a + b);

@@ -2,7 +2,7 @@
 // Arithmetic and texts of the divider page. Voltage divider: R1 in series with R2, the
 // output voltage U2 across R2, a load RL parallel to R2. Current divider: R1 parallel to
 // R2, the branch current I2 through R2, a load RL in series with R2 in that branch.
-// All values in V, A and Ω; the page keeps every value in the text of its field, so a
+// All values in V, A and Ω; the page keeps every value in the text of its field, so a
 // value that a formula uses after it was shown is the value read back from its text.
 
 #include <optional>
@@ -20,7 +20,7 @@ inline constexpr std::string_view Teiler_unendlich = "unendlich";
 inline constexpr std::string_view Teiler_negativ = "negativ";
 inline constexpr std::string_view Teiler_ohneWert = "\u2014";
 
-// Text of a value in its field: Zahlenausgabe plus "V", "A" or "Ω"; the cross-current factor
+// Text of a value in its field: Zahlenausgabe plus "V", "A" or "Ω"; the cross-current factor
 // with two decimals and no unit. A resistance below zero gives the note "negativ", a value
 // that is not finite "unendlich" (+inf) or "—".
 std::string Teiler_Text(double x, Teilergroesse g, char dezimal);
@@ -31,17 +31,17 @@ double Teiler_angezeigt(double x, Teilergroesse g);
 // The ratio after "1  : " with one decimal; "—" when it is not finite.
 std::string Teiler_Verhaeltnistext(double v, char dezimal);
 
-// Whether a resistance (Ω) is a usable value: finite and not negative.
+// Whether a resistance (Ω) is a usable value: finite and not negative.
 bool Teiler_Widerstand_gueltig(double ohm);
 
 // --- whole calculations ---
 
-// Inputs of the voltage divider: U, U2 (V), I through R1, IL (A), QF, RL (Ω).
+// Inputs of the voltage divider: U, U2 (V), I through R1, IL (A), QF, RL (Ω).
 struct Spannungsteiler_Werte {
     double U = 0, U2 = 0, I = 0, IL = 0, QF = 0, RL = 0;
 };
 
-// R1, R2 and the total (Ω) and the ratio U2/U or I2/I. The total has no value (NaN)
+// R1, R2 and the total (Ω) and the ratio U2/U or I2/I. The total has no value (NaN)
 // while R1 or R2 has none.
 struct Teiler_Widerstaende {
     double R1 = 0, R2 = 0, Gesamt = 0, Verhaeltnis = 0;
@@ -50,7 +50,7 @@ struct Teiler_Widerstaende {
 // Voltage divider from U, U2, I (without load) or U, U2, IL, QF, RL (with load).
 Teiler_Widerstaende Spannungsteiler_Berechnung(const Spannungsteiler_Werte& w, bool mitLast);
 
-// Inputs of the current divider: U (V), I, I2 (A), RL (Ω).
+// Inputs of the current divider: U (V), I, I2 (A), RL (Ω).
 struct Stromteiler_Werte {
     double U = 0, I = 0, I2 = 0, RL = 0;
 };
@@ -64,14 +64,14 @@ Stromteiler_Ergebnis Stromteiler_Berechnung(const Stromteiler_Werte& w, bool mit
 
 // --- a resistor entered (R1 or R2) ---
 
-// Voltage divider from U (V), R1, R2, RL (Ω): U2 (V), the current I through R1 (A) from
-// U2 as shown, and the total (Ω). With R1 = 0 the current is U / total.
+// Voltage divider from U (V), R1, R2, RL (Ω): U2 (V), the current I through R1 (A) from
+// U2 as shown, and the total (Ω). With R1 = 0 the current is U / total.
 struct Spannungsteiler_ausR {
     double U2 = 0, I = 0, Gesamt = 0;
 };
 Spannungsteiler_ausR Spannungsteiler_Widerstaende(double U, double R1, double R2, double RL, bool mitLast);
 
-// Current divider from U (V), R1, R2, RL (Ω): I (A), the total (Ω); when R2 was entered
+// Current divider from U (V), R1, R2, RL (Ω): I (A), the total (Ω); when R2 was entered
 // also I2 (A) and with load UL (V) from I2 as shown.
 struct Stromteiler_ausR {
     double I = 0, Gesamt = 0;
@@ -82,7 +82,7 @@ Stromteiler_ausR Stromteiler_Widerstaende(double U, double R1, double R2, double
 
 // --- the total resistance entered (voltage divider) ---
 
-// From U, U2 (V), RL, RG (Ω): I = U / RG (A), then R1 and R2 (Ω) from I as shown.
+// From U, U2 (V), RL, RG (Ω): I = U / RG (A), then R1 and R2 (Ω) from I as shown.
 struct Spannungsteiler_ausRG {
     double I = 0, R1 = 0, R2 = 0;
 };
@@ -94,10 +94,10 @@ Spannungsteiler_ausRG Spannungsteiler_Gesamtwiderstand(double U, double U2, doub
 double Teiler_QF_aus_Strom(double I, double IL);
 // Current through R1 (A) from IL (A) and QF: IL + IL · QF.
 double Teiler_Strom_aus_QF(double IL, double QF);
-// Quotient of a voltage (V) and a current (A) in Ω, or of a voltage and a resistance in A:
+// Quotient of a voltage (V) and a current (A) in Ω, or of a voltage and a resistance in A:
 // RL = U2 / IL, IL = U2 / RL, RL = UL / I2.
 double Teiler_Quotient(double zaehler, double nenner);
-// Voltage (V) across RL (Ω) carrying I2 (A).
+// Voltage (V) across RL (Ω) carrying I2 (A).
 double Teiler_UL(double I2, double RL);
 
 // --- checks and their messages ---

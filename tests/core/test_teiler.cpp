@@ -97,7 +97,7 @@ TEST(Spannungsteiler, Berechnung)
     } faelle[] = {
         // 12 V, 5 V, 1 mA without load
         {{12, 5, 1e-3, 0, 0, 0}, false, 7000, 5000, 12000},
-        // 12 V, 5 V, IL 1 mA, QF 5, RL 5 kΩ: Iq 5 mA; the total equals U / (IL + Iq)
+        // 12 V, 5 V, IL 1 mA, QF 5, RL 5 kΩ: Iq 5 mA; the total equals U / (IL + Iq)
         {{12, 5, 0, 1e-3, 5, 5000}, true, 7.0 / 6e-3, 1000, 2000},
         // the first-start values
         {{12, 5, 12e-3, 1e-3, 12, 5000}, false, 7.0 / 12e-3, 5.0 / 12e-3, 1000},
@@ -138,7 +138,7 @@ TEST(Stromteiler, Berechnung)
     nah(e.r.Gesamt, 1000.0 / 3, "gesamt");
     EXPECT_EQ(Teiler_Text(e.r.Gesamt, Teilergroesse::Widerstand, ','), "333,33 \u2126");
     nah(e.r.Verhaeltnis, 1.0 / 3, "I2/I");
-    // With RL 200 Ω: UL 1 V, R2 800 Ω, the total still U / I.
+    // With RL 200 Ω: UL 1 V, R2 800 Ω, the total still U / I.
     e = Stromteiler_Berechnung({5, 15e-3, 5e-3, 200}, true);
     ASSERT_TRUE(e.UL.has_value());
     nah(*e.UL, 1, "UL");
@@ -202,7 +202,7 @@ TEST(Stromteiler, WiderstandEingegeben)
     nah(e.I, 15e-3, "I");
     nah(e.Gesamt, 1000.0 / 3, "gesamt");
     EXPECT_FALSE(e.I2 || e.UL);
-    // R2 entered: also I2, with load UL from I2 as shown (3,33 mA · 1 kΩ).
+    // R2 entered: also I2, with load UL from I2 as shown (3,33 mA · 1 kΩ).
     e = Stromteiler_Widerstaende(5, 500, 1000, 0, false, true);
     ASSERT_TRUE(e.I2);
     nah(*e.I2, 5e-3, "I2");
@@ -228,7 +228,7 @@ TEST(Spannungsteiler, GesamtwiderstandEingegeben)
     nah(e.I, 6e-3, "I");
     nah(e.R1, 7 / 6e-3, "R1");
     nah(e.R2, 1000, "R2");
-    // I as shown: 12 V / 7 kΩ = 1,71 mA
+    // I as shown: 12 V / 7 kΩ = 1,71 mA
     e = Spannungsteiler_Gesamtwiderstand(12, 5, 5000, 7000, false);
     nah(e.R1, 7 / 1.71e-3, "R1");
     // I equal to IL = U2 / RL: no current left for R2.
