@@ -5,6 +5,7 @@
 #include "harness.h"
 
 #include "ui/radiogruppe.h"
+#include "ui/schaltbild.h"
 #include "ui/seiten/teilerseite.h"
 #include "ui/seitenreiter.h"
 
@@ -141,6 +142,8 @@ TEST(TeilerSeite, AnsichtJeModusUndLast)
     };
     const char* bilder[] = {"I_Spannung_unbelastet", "I_Spannung_belastet", "I_Strom_unbelastet", "I_Strom_belastet"};
     Teiler t;
+    // Each picture is drawn when its view is first shown.
+    EXPECT_FALSE(t.lauf.finde<Schaltbild>("I_Strom_belastet")->gezeichnet());
     QWidget* seite = t.lauf.finde<QWidget>("TabSheet6");
     const QRect bildLage = t.lauf.finde<QWidget>(bilder[0])->geometry();
     for (const auto& f : faelle) {
@@ -505,4 +508,27 @@ TEST(TeilerSeite, EinstellungenLesen)
     ASSERT_EQ(t.meldungen().size(), 1);
     EXPECT_TRUE(t.meldungen()[0].contains("\"U2\"")) << t.meldungen()[0].toStdString();
     EXPECT_EQ(t.gruppe("SpT_RG_unbel_bel")->ItemIndex(), 1);
+}
+
+TEST(TeilerSeite, EinstellungenNichtErreicht)
+{
+    // Reading stops at an earlier page: the divider keeps its design state and still calculates.
+    Teiler t;
+    t.lauf.beenden();
+    std::ofstream(t.lauf.ordner() / "OhmexV121.ini", std::ios::binary)
+        << "[Widerstand]\r\n4_Ringe=abc\r\n[Spannungsteiler]\r\nEingabe_U=30 V\r\nSpannungStrom=1\r\n";
+    t.lauf.protokoll.leeren();
+    t.lauf.starten();
+    t.zeigen();
+    EXPECT_EQ(t.meldungen().size(), 1);
+    EXPECT_EQ(t.gruppe("SpT_RG_SpannungStrom")->ItemIndex(), -1);
+    EXPECT_TRUE(t.gezeigt("SpT_GB_Spannung"));
+    EXPECT_TRUE(t.gezeigt("I_Spannung_unbelastet"));
+    EXPECT_EQ(t.text("SpT_E_U"), "12,00 V");
+    EXPECT_EQ(t.text("SpT_E_QF"), "12");
+    t.lauf.protokoll.leeren();
+    t.eingeben("SpT_E_U", "20");
+    EXPECT_EQ(t.text("SpT_E_R1"), "1,25 k\u2126");
+    EXPECT_EQ(t.text("SpT_E_R2"), "416,67 \u2126");
+    EXPECT_TRUE(t.meldungen().isEmpty()) << t.meldungen().join("|").toStdString();
 }

@@ -58,7 +58,9 @@ TeilerSeite::TeilerSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* elte
     : Rechnerseite("TabSheet6", hilfe, eltern), m_dezimal(dezimal)
 {
     anlegen();
-    // Until a mode is chosen the page shows the voltage divider without load.
+    // Until a mode is chosen the page shows the voltage divider without load, with the
+    // first-start texts, so the cross checks find numbers even when the settings never arrive.
+    Anfangstexte_setzen();
     Ladevorgang laden(m_laden);
     Ansicht_setzen();
 }
@@ -563,13 +565,8 @@ void TeilerSeite::Widerstand_uebergeben(Eingabefeld* feld)
 
 // --- first start and settings ---
 
-void TeilerSeite::ersteWerte()
+void TeilerSeite::Anfangstexte_setzen()
 {
-    {
-        Ladevorgang laden(m_laden);
-        SpT_RG_SpannungStrom->stillSetzen(0);
-        SpT_RG_unbel_bel->setItemIndex(0);
-    }
     const auto setzen = [this](Eingabefeld* feld, const char* text) { feld->setText(mitTrenner(text, m_dezimal)); };
     setzen(SpT_E_U, "12,00 V");
     setzen(SpT_E_U2, "5,00 V");
@@ -581,6 +578,16 @@ void TeilerSeite::ersteWerte()
     setzen(SpT_E_Strom_U, "12,00 V");
     setzen(SpT_E_Strom_UL, "10,00 mV");
     setzen(SpT_E_Strom_RL, "10,00 \u2126");
+}
+
+void TeilerSeite::ersteWerte()
+{
+    {
+        Ladevorgang laden(m_laden);
+        SpT_RG_SpannungStrom->stillSetzen(0);
+        SpT_RG_unbel_bel->setItemIndex(0);
+    }
+    Anfangstexte_setzen();
     Spannungsteiler.Ratio1 = 1.5;
     Spannungsteiler.Ratio2 = 3;
     Spannungsteiler_Berechnung();

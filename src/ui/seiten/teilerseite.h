@@ -60,6 +60,7 @@ private:
     };
 
     void anlegen();
+    void Anfangstexte_setzen();
     Eingabefeld* feldAnlegen(Feldbeschreibung b, ohmex::Teilergroesse g, QWidget* eltern, int y);
     QLabel* beschriftungAnlegen(const QString& name, const QString& text, QWidget* eltern, int y);
 
