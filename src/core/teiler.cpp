@@ -11,17 +11,6 @@ namespace {
 
 constexpr double KeinWert = std::numeric_limits<double>::quiet_NaN();
 
-std::string_view Einheit(Teilergroesse g)
-{
-    switch (g) {
-    case Teilergroesse::Spannung: return "V";
-    case Teilergroesse::Strom: return "A";
-    case Teilergroesse::Widerstand: return Ohm;
-    case Teilergroesse::Querstromfaktor: break;
-    }
-    return {};
-}
-
 // Parallel connection of two resistances (Ω).
 double parallel(double a, double b)
 {
@@ -36,6 +25,17 @@ double gesamt(double R1, double R2, double formel)
 
 } // namespace
 
+std::string_view Teiler_Einheit(Teilergroesse g)
+{
+    switch (g) {
+    case Teilergroesse::Spannung: return "V";
+    case Teilergroesse::Strom: return "A";
+    case Teilergroesse::Widerstand: return Ohm;
+    case Teilergroesse::Querstromfaktor: break;
+    }
+    return {};
+}
+
 std::string Teiler_Text(double x, Teilergroesse g, char dezimal)
 {
     if (std::isnan(x))
@@ -46,7 +46,7 @@ std::string Teiler_Text(double x, Teilergroesse g, char dezimal)
         return std::string(x > 0 ? Teiler_unendlich : Teiler_ohneWert);
     if (g == Teilergroesse::Querstromfaktor)
         return FestText(x, 2, dezimal);
-    return Zahlenausgabe(x, dezimal) + std::string(Einheit(g));
+    return Zahlenausgabe(x, dezimal) + std::string(Teiler_Einheit(g));
 }
 
 double Teiler_angezeigt(double x, Teilergroesse g)

@@ -20,6 +20,9 @@ inline constexpr std::string_view Teiler_unendlich = "unendlich";
 inline constexpr std::string_view Teiler_negativ = "negativ";
 inline constexpr std::string_view Teiler_ohneWert = "\u2014";
 
+// Unit symbol written after a value: "V", "A", "Ω"; none for the cross-current factor.
+std::string_view Teiler_Einheit(Teilergroesse g);
+
 // Text of a value in its field: Zahlenausgabe plus "V", "A" or "Ω"; the cross-current factor
 // with two decimals and no unit. A resistance below zero gives the note "negativ", a value
 // that is not finite "unendlich" (+inf) or "—".

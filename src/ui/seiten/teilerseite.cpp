@@ -34,17 +34,6 @@ constexpr int FeldLinks = 136, FeldBreite = 110, FeldHoehe = 23;
 constexpr int DahinterLinks = 250;
 const QRect BildLage(344, 62, 288, 352);
 
-QString einheitVon(G g)
-{
-    switch (g) {
-    case G::Spannung: return QStringLiteral("V");
-    case G::Strom: return QStringLiteral("A");
-    case G::Widerstand: return qs(ohmex::Ohm);
-    case G::Querstromfaktor: break;
-    }
-    return {};
-}
-
 // Keeps the selections of a load from calculating on the way.
 struct Ladevorgang {
     explicit Ladevorgang(bool& laden) : m_laden(laden) { m_laden = true; }
@@ -67,21 +56,40 @@ TeilerSeite::TeilerSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* elte
 
 // --- controls ---
 
-QLabel* TeilerSeite::beschriftungAnlegen(const QString& name, const QString& text, QWidget* eltern, int y)
+Eingabefeld* TeilerSeite::feldAnlegen(const Feldzeile& z, QWidget* eltern)
 {
-    QLabel* l = Beschriftung(name, text, eltern, {LabelLinks, y, LabelBreite, FeldHoehe});
-    l->setTextFormat(Qt::RichText);
-    return l;
-}
-
-Eingabefeld* TeilerSeite::feldAnlegen(Feldbeschreibung b, G g, QWidget* eltern, int y)
-{
-    if (g != G::Querstromfaktor) {
-        const QString e = einheitVon(g);
+    Feldbeschreibung b;
+    b.name = QString::fromLatin1(z.name);
+    b.bezeichnung = QString::fromUtf8(z.bezeichnung);
+    b.hinweis = QString::fromUtf8(z.hinweis);
+    b.unten = z.unten;
+    b.oben = z.oben;
+    if (z.groesse != G::Querstromfaktor) {
+        const QString e = qs(ohmex::Teiler_Einheit(z.groesse));
         b.einheit = [e] { return e; };
     }
+    b.nachText = QString::fromLatin1(z.nachText);
+    b.einheitNachUnten = z.einheitNachUnten;
+    const auto pruefung = [this](Pruefung p) -> Feldpruefung {
+        if (!p)
+            return {};
+        return [this, p](double wert, const QString& text) { return (this->*p)(wert, text); };
+    };
+    b.vorBereich = pruefung(z.vor);
+    b.statt_Bereich = pruefung(z.statt);
+    b.nachBereich = pruefung(z.nach);
+    // The accepted value first becomes the field's canonical text, then the field's effect runs.
+    b.uebernehmen = [this, feld = z.feld, g = z.groesse, wirkung = z.wirkung](double wert) {
+        zeigen(this->*feld, wert, g);
+        (this->*wirkung)();
+    };
+    const int y = ZeileOben + z.zeile * Zeilenabstand;
+    Beschriftung(QString::fromLatin1(z.labelName), QString::fromUtf8(z.labelText), eltern,
+                 {LabelLinks, y, LabelBreite, FeldHoehe})
+        ->setTextFormat(Qt::RichText);
     auto* feld = new Eingabefeld(std::move(b), m_dezimal, eltern);
     feld->setGeometry(FeldLinks, y, FeldBreite, FeldHoehe);
+    this->*z.feld = feld;
     return feld;
 }
 
@@ -112,255 +120,102 @@ void TeilerSeite::anlegen()
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    const auto beschreibung = [](const char* name, const char* bezeichnung, const char* hinweis, double unten,
-                                 double oben) {
-        Feldbeschreibung b;
-        b.name = QString::fromLatin1(name);
-        b.bezeichnung = QString::fromUtf8(bezeichnung);
-        b.hinweis = QString::fromUtf8(hinweis);
-        b.unten = unten;
-        b.oben = oben;
-        return b;
+    // The input boxes of the two modes lie in the same place; the load rows sit on a panel
+    // of their own in each, shown only with load.
+    const auto kasten = [&](const char* name, const char* titel, int oben, int hoehe) {
+        auto* k = new QGroupBox(QString::fromUtf8(titel), p);
+        k->setObjectName(QString::fromLatin1(name));
+        k->setGeometry(Links, oben, SpalteBreite, hoehe);
+        return k;
     };
-    // Writes the accepted value as its canonical text, then runs the field's effect.
-    const auto uebernehmen = [this](Eingabefeld* TeilerSeite::*feld, G g, std::function<void()> wirkung) {
-        return [this, feld, g, wirkung = std::move(wirkung)](double wert) {
-            zeigen(this->*feld, wert, g);
-            wirkung();
-        };
+    const auto lastpanel = [&](QWidget* kasten, const char* name, int ersteZeile, int zeilen) {
+        auto* l = new QWidget(kasten);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(0, ZeileOben + ersteZeile * Zeilenabstand, SpalteBreite, zeilen * Zeilenabstand);
+        return l;
     };
-    const auto spannungsteiler = [this] { Spannungsteiler_Berechnung(); };
-    const auto stromteiler = [this] { Stromteiler_Berechnung(); };
+    SpT_GB_Spannung = kasten("SpT_GB_Spannung", " Spannungen und Lastwiderstand ", EingabenOben, KastenHoehe);
+    SpT_P_Spannung_Last = lastpanel(SpT_GB_Spannung, "SpT_P_Spannung_Last", 3, 3);
+    SpT_GB_Strom = kasten("SpT_GB_Strom", " Eingaben ", EingabenOben, KastenHoehe);
+    SpT_P_Strom_Last = lastpanel(SpT_GB_Strom, "SpT_P_Strom_Last", 3, 2);
+    auto* bauteile = kasten("SpT_GB_Bauteile", " Bauteilwerte ", BauteileOben, BauteileHoehe);
+    QWidget* orte[] = {SpT_GB_Spannung, SpT_P_Spannung_Last, SpT_GB_Strom, SpT_P_Strom_Last, bauteile};
 
-    // --- voltage divider ---
-    SpT_GB_Spannung = new QGroupBox(QStringLiteral(" Spannungen und Lastwiderstand "), p);
-    SpT_GB_Spannung->setObjectName(QStringLiteral("SpT_GB_Spannung"));
-    SpT_GB_Spannung->setGeometry(Links, EingabenOben, SpalteBreite, KastenHoehe);
-    QWidget* gs = SpT_GB_Spannung;
-    int y = ZeileOben;
+    constexpr double Max = std::numeric_limits<double>::infinity();
+    using S = TeilerSeite;
+    // Every field of the page: where it stands, its caption, limits, checks and effect.
+    const Feldzeile zeilen[] = {
+        {Ort::Spannung, 0, "SpT_L_E_U", "Spannung U", "SpT_E_U", "U", "Eingabe der Spannung U am Spannungsteiler",
+         G::Spannung, 9.99e-10, 1e9, &S::SpT_E_U, &S::SpT_E_U_pruefen, nullptr, nullptr,
+         &S::Spannungsteiler_Berechnung, " ", false},
+        {Ort::Spannung, 1, "SpT_L_E_U2", "Spannung U2", "SpT_E_U2", "U2", "Eingabe der Spannung U2 an R2", G::Spannung,
+         9.99e-13, 1e9, &S::SpT_E_U2, &S::SpT_E_U2_pruefen, nullptr, nullptr, &S::Spannungsteiler_Berechnung},
+        {Ort::Spannung, 2, "SpT_L_E_IR1", "Strom I", "SpT_E_IR1", "I",
+         "Eingabe des Stromes I (IQuer + ILast wenn Last vorhanden)", G::Strom, 9.99e-10, 1e9, &S::SpT_E_IR1,
+         nullptr, nullptr, nullptr, &S::QF_aus_I_berechnen},
+        {Ort::SpannungLast, 0, "SpT_L_E_QF", "Querstromfaktor", "SpT_E_QF", "Querstromfaktor",
+         "Eingabe des Querstromfaktors: Strom durch R2 = Querstromfaktor x Laststrom", G::Querstromfaktor,
+         ohmex::Teiler_QF_min, Max, &S::SpT_E_QF, nullptr, &S::SpT_E_QF_pruefen, nullptr, &S::I_aus_QF_berechnen},
+        {Ort::SpannungLast, 1, "SpT_L_E_IL", "Laststrom I<sub>L</sub>", "SpT_E_IL", "IL", "Eingabe des Laststromes IL",
+         G::Strom, 9.99e-10, 1e9, &S::SpT_E_IL, nullptr, nullptr, &S::SpT_E_IL_pruefen, &S::RL_aus_IL_berechnen},
+        {Ort::SpannungLast, 2, "SpT_L_E_RL", "Widerstand R<sub>L</sub>", "SpT_E_RL", "RL",
+         "Eingabe des Lastwiderstandes RL", G::Widerstand, 0.01, 1e12, &S::SpT_E_RL, nullptr, nullptr,
+         &S::SpT_E_RL_pruefen, &S::IL_aus_RL_berechnen},
+        {Ort::Strom, 0, "SpT_L_E_Strom_I", "Strom I", "SpT_E_Strom_I", "I", "Eingabe des Gesamtstromes I", G::Strom,
+         9.99e-10, 1e9, &S::SpT_E_Strom_I, nullptr, nullptr, nullptr, &S::Stromteiler_Berechnung},
+        {Ort::Strom, 1, "SpT_L_E_Strom_I2", "Strom I2", "SpT_E_Strom_I2", "I2",
+         "Eingabe des Stromes I2 durch den Zweig von R2", G::Strom, 9.99e-10, 1e9, &S::SpT_E_Strom_I2, nullptr,
+         nullptr, nullptr, &S::Stromteiler_Berechnung},
+        {Ort::Strom, 2, "SpT_L_E_Strom_U", "Spannung U", "SpT_E_Strom_U", "U", "Eingabe der Spannung U am Stromteiler",
+         G::Spannung, 9.99e-10, 1e9, &S::SpT_E_Strom_U, nullptr, nullptr, nullptr, &S::Stromteiler_Berechnung},
+        {Ort::StromLast, 0, "SpT_L_E_Strom_UL", "Lastspannung U<sub>L</sub>", "SpT_E_Strom_UL", "UL",
+         "Eingabe der Spannung UL am Lastwiderstand", G::Spannung, 9.99e-10, 1e9, &S::SpT_E_Strom_UL, nullptr,
+         nullptr, &S::SpT_E_Strom_UL_pruefen, &S::Strom_RL_aus_UL_berechnen},
+        {Ort::StromLast, 1, "SpT_L_E_Strom_RL", "Widerstand R<sub>L</sub>", "SpT_E_Strom_RL", "RL",
+         "Eingabe des Lastwiderstandes RL", G::Widerstand, 1e-9, 1e12, &S::SpT_E_Strom_RL, nullptr, nullptr,
+         &S::SpT_E_Strom_RL_pruefen, &S::Strom_UL_aus_RL_berechnen},
+        {Ort::Bauteile, 0, "SpT_L_E_R1", "Widerstand R1", "SpT_E_R1", "R1", "Eingabe des Widerstandes R1",
+         G::Widerstand, 0, 1e12, &S::SpT_E_R1, nullptr, nullptr, nullptr, &S::R1_eingegeben},
+        {Ort::Bauteile, 1, "SpT_L_E_R2", "Widerstand R2", "SpT_E_R2", "R2", "Eingabe des Widerstandes R2",
+         G::Widerstand, 0, 1e12, &S::SpT_E_R2, nullptr, nullptr, nullptr, &S::R2_eingegeben},
+        {Ort::Bauteile, 2, "SpT_L_E_GR", "Gesamtwiderstand", "SpT_E_GR", "Gesamtwiderstand",
+         "Gesamtwiderstand der Schaltung; Enter berechnet daraus neu", G::Widerstand, 0, 1e12, &S::SpT_E_GR, nullptr,
+         nullptr, nullptr, &S::Gesamtwiderstand_eingegeben},
+    };
+    for (const Feldzeile& z : zeilen)
+        feldAnlegen(z, orte[static_cast<int>(z.ort)]);
 
-    beschriftungAnlegen(QStringLiteral("SpT_L_E_U"), QStringLiteral("Spannung U"), gs, y);
+    // The subscript of "Strom I" that only the loaded divider shows.
     {
-        Feldbeschreibung b = beschreibung("SpT_E_U", "U", "Eingabe der Spannung U am Spannungsteiler", 9.99e-10, 1e9);
-        b.nachText = QStringLiteral(" ");
-        b.einheitNachUnten = false;
-        b.vorBereich = [this](double U, const QString& text) {
-            return vergleichen(SpT_E_U2, [&](double U2, const QString& U2text) {
-                return U > U2 ? QString() : qs(ohmex::Meldung_U_zu_klein(text.toStdString(), U2text.toStdString()));
-            });
-        };
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_U, G::Spannung, spannungsteiler);
-        SpT_E_U = feldAnlegen(std::move(b), G::Spannung, gs, y);
-    }
-
-    y += Zeilenabstand;
-    beschriftungAnlegen(QStringLiteral("SpT_L_E_U2"), QStringLiteral("Spannung U2"), gs, y);
-    {
-        Feldbeschreibung b = beschreibung("SpT_E_U2", "U2", "Eingabe der Spannung U2 an R2", 9.99e-13, 1e9);
-        b.vorBereich = [this](double U2, const QString& text) {
-            return vergleichen(SpT_E_U, [&](double U, const QString& Utext) {
-                return U2 < U ? QString() : qs(ohmex::Meldung_U2_zu_gross(text.toStdString(), Utext.toStdString()));
-            });
-        };
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_U2, G::Spannung, spannungsteiler);
-        SpT_E_U2 = feldAnlegen(std::move(b), G::Spannung, gs, y);
-    }
-
-    y += Zeilenabstand;
-    QLabel* strom = beschriftungAnlegen(QStringLiteral("SpT_L_E_IR1"), QStringLiteral("Strom I"), gs, y);
-    SpT_L_R1 = new QLabel(QStringLiteral("R1"), gs);
-    SpT_L_R1->setObjectName(QStringLiteral("SpT_L_R1"));
-    {
+        const int y = ZeileOben + 2 * Zeilenabstand;
+        SpT_L_R1 = new QLabel(QStringLiteral("R1"), SpT_GB_Spannung);
+        SpT_L_R1->setObjectName(QStringLiteral("SpT_L_R1"));
         QFont klein = SpT_L_R1->font();
         klein.setPixelSize(std::max(8, klein.pixelSize() > 0 ? klein.pixelSize() * 3 / 4 : 10));
         SpT_L_R1->setFont(klein);
-        const int breite = strom->fontMetrics().horizontalAdvance(QStringLiteral("Strom I"));
+        const int breite = SpT_GB_Spannung->fontMetrics().horizontalAdvance(QStringLiteral("Strom I"));
         SpT_L_R1->setGeometry(LabelLinks + breite + 1, y + 9, 30, 14);
     }
-    {
-        Feldbeschreibung b = beschreibung("SpT_E_IR1", "I", "Eingabe des Stromes I (IQuer + ILast wenn Last vorhanden)",
-                                          9.99e-10, 1e9);
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_IR1, G::Strom, [this] {
-            rechnen([this] {
-                const double QF = ohmex::Teiler_QF_aus_Strom(lesen(SpT_E_IR1), lesen(SpT_E_IL));
-                Spannungsteiler_rechnen({SpT_E_QF, QF, G::Querstromfaktor});
-            });
-        });
-        SpT_E_IR1 = feldAnlegen(std::move(b), G::Strom, gs, y);
-    }
+    Beschriftung(QStringLiteral("SpT_L_QF_IL"), QStringLiteral("x I<sub>L</sub>"), SpT_P_Spannung_Last,
+                 {DahinterLinks, 0, SpalteBreite - DahinterLinks - 4, FeldHoehe});
+    // The design text, which the first start keeps.
+    SpT_E_QF->setText(QStringLiteral("12"));
+    SpT_E_GR->setReadOnly(true);
+    SpT_L_RG = Beschriftung(QStringLiteral("SpT_L_RG"), {}, bauteile,
+                            {FeldLinks, ZeileOben + 2 * Zeilenabstand + FeldHoehe + 2, SpalteBreite - FeldLinks - 6, 18});
+    SpT_L_RG->setTextFormat(Qt::PlainText);
 
-    y += Zeilenabstand;
-    SpT_P_Spannung_Last = new QWidget(gs);
-    SpT_P_Spannung_Last->setObjectName(QStringLiteral("SpT_P_Spannung_Last"));
-    SpT_P_Spannung_Last->setGeometry(0, y, SpalteBreite, 3 * Zeilenabstand);
-    QWidget* ls = SpT_P_Spannung_Last;
-    int yl = 0;
-    beschriftungAnlegen(QStringLiteral("SpT_L_E_QF"), QStringLiteral("Querstromfaktor"), ls, yl);
-    Beschriftung(QStringLiteral("SpT_L_QF_IL"), QStringLiteral("x I<sub>L</sub>"), ls,
-                 {DahinterLinks, yl, SpalteBreite - DahinterLinks - 4, FeldHoehe});
-    {
-        Feldbeschreibung b = beschreibung("SpT_E_QF", "Querstromfaktor",
-                                          "Eingabe des Querstromfaktors: Strom durch R2 = Querstromfaktor x Laststrom",
-                                          ohmex::Teiler_QF_min, std::numeric_limits<double>::infinity());
-        b.statt_Bereich = [](double QF, const QString& text) {
-            return QF >= ohmex::Teiler_QF_min ? QString() : qs(ohmex::Meldung_QF_zu_klein(text.toStdString()));
-        };
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_QF, G::Querstromfaktor, [this] {
-            rechnen([this] {
-                const double I = ohmex::Teiler_Strom_aus_QF(lesen(SpT_E_IL), lesen(SpT_E_QF));
-                Spannungsteiler_rechnen({SpT_E_IR1, I, G::Strom});
-            });
-        });
-        SpT_E_QF = feldAnlegen(std::move(b), G::Querstromfaktor, ls, yl);
-        // The design text, which the first start keeps.
-        SpT_E_QF->setText(QStringLiteral("12"));
-    }
-
-    yl += Zeilenabstand;
-    beschriftungAnlegen(QStringLiteral("SpT_L_E_IL"), QStringLiteral("Laststrom I<sub>L</sub>"), ls, yl);
-    {
-        Feldbeschreibung b = beschreibung("SpT_E_IL", "IL", "Eingabe des Laststromes IL", 9.99e-10, 1e9);
-        b.nachBereich = [this](double IL, const QString&) {
-            return vergleichen(SpT_E_IR1, [&](double I, const QString&) {
-                return IL < I ? QString() : qs(ohmex::Meldung_IL_zu_gross);
-            });
-        };
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_IL, G::Strom, [this] {
-            rechnen([this] {
-                const double RL = ohmex::Teiler_Quotient(lesen(SpT_E_U2), lesen(SpT_E_IL));
-                Spannungsteiler_rechnen({SpT_E_RL, RL, G::Widerstand});
-            });
-        });
-        SpT_E_IL = feldAnlegen(std::move(b), G::Strom, ls, yl);
-    }
-
-    yl += Zeilenabstand;
-    beschriftungAnlegen(QStringLiteral("SpT_L_E_RL"), QStringLiteral("Widerstand R<sub>L</sub>"), ls, yl);
-    {
-        Feldbeschreibung b = beschreibung("SpT_E_RL", "RL", "Eingabe des Lastwiderstandes RL", 0.01, 1e12);
-        b.nachBereich = [this](double RL, const QString&) {
-            return vergleichen(SpT_E_R2, [&](double R2, const QString&) {
-                return RL > R2 ? QString() : qs(ohmex::Meldung_RL_zu_klein);
-            });
-        };
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_RL, G::Widerstand, [this] {
-            rechnen([this] {
-                const double IL = ohmex::Teiler_Quotient(lesen(SpT_E_U2), lesen(SpT_E_RL));
-                Spannungsteiler_rechnen({SpT_E_IL, IL, G::Strom});
-            });
-        });
-        SpT_E_RL = feldAnlegen(std::move(b), G::Widerstand, ls, yl);
-    }
-
-    // --- current divider, in the same place ---
-    SpT_GB_Strom = new QGroupBox(QStringLiteral(" Eingaben "), p);
-    SpT_GB_Strom->setObjectName(QStringLiteral("SpT_GB_Strom"));
-    SpT_GB_Strom->setGeometry(SpT_GB_Spannung->geometry());
-    QWidget* gi = SpT_GB_Strom;
-    y = ZeileOben;
-    const auto stromfeld = [&](const char* label, const char* text, Feldbeschreibung b,
-                               Eingabefeld* TeilerSeite::*mitglied, G g, QWidget* eltern, int zeile) {
-        beschriftungAnlegen(QString::fromLatin1(label), QString::fromUtf8(text), eltern, zeile);
-        if (!b.uebernehmen)
-            b.uebernehmen = uebernehmen(mitglied, g, stromteiler);
-        this->*mitglied = feldAnlegen(std::move(b), g, eltern, zeile);
-    };
-    stromfeld("SpT_L_E_Strom_I", "Strom I",
-              beschreibung("SpT_E_Strom_I", "I", "Eingabe des Gesamtstromes I", 9.99e-10, 1e9),
-              &TeilerSeite::SpT_E_Strom_I, G::Strom, gi, y);
-    y += Zeilenabstand;
-    stromfeld("SpT_L_E_Strom_I2", "Strom I2",
-              beschreibung("SpT_E_Strom_I2", "I2", "Eingabe des Stromes I2 durch den Zweig von R2", 9.99e-10, 1e9),
-              &TeilerSeite::SpT_E_Strom_I2, G::Strom, gi, y);
-    y += Zeilenabstand;
-    stromfeld("SpT_L_E_Strom_U", "Spannung U",
-              beschreibung("SpT_E_Strom_U", "U", "Eingabe der Spannung U am Stromteiler", 9.99e-10, 1e9),
-              &TeilerSeite::SpT_E_Strom_U, G::Spannung, gi, y);
-
-    y += Zeilenabstand;
-    SpT_P_Strom_Last = new QWidget(gi);
-    SpT_P_Strom_Last->setObjectName(QStringLiteral("SpT_P_Strom_Last"));
-    SpT_P_Strom_Last->setGeometry(0, y, SpalteBreite, 2 * Zeilenabstand);
-    QWidget* li = SpT_P_Strom_Last;
-    {
-        Feldbeschreibung b = beschreibung("SpT_E_Strom_UL", "UL", "Eingabe der Spannung UL am Lastwiderstand",
-                                          9.99e-10, 1e9);
-        b.nachBereich = [this](double UL, const QString&) {
-            return vergleichen(SpT_E_Strom_U, [&](double U, const QString&) {
-                return UL < U ? QString() : qs(ohmex::Meldung_UL_zu_gross);
-            });
-        };
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_Strom_UL, G::Spannung, [this] {
-            rechnen([this] {
-                const double RL = ohmex::Teiler_Quotient(lesen(SpT_E_Strom_UL), lesen(SpT_E_Strom_I2));
-                Stromteiler_rechnen({SpT_E_Strom_RL, RL, G::Widerstand});
-            });
-        });
-        stromfeld("SpT_L_E_Strom_UL", "Lastspannung U<sub>L</sub>", std::move(b), &TeilerSeite::SpT_E_Strom_UL,
-                  G::Spannung, li, 0);
-    }
-    {
-        Feldbeschreibung b = beschreibung("SpT_E_Strom_RL", "RL", "Eingabe des Lastwiderstandes RL", 1e-9, 1e12);
-        b.nachBereich = [this](double RL, const QString&) {
-            return vergleichen(SpT_E_Strom_I2, [&](double I2, const QString&) {
-                return vergleichen(SpT_E_Strom_U, [&](double U, const QString&) {
-                    return ohmex::Teiler_UL(I2, RL) < U ? QString() : qs(ohmex::Meldung_Strom_RL_zu_gross);
-                });
-            });
-        };
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_Strom_RL, G::Widerstand, [this] {
-            rechnen([this] {
-                const double UL = ohmex::Teiler_UL(lesen(SpT_E_Strom_I2), lesen(SpT_E_Strom_RL));
-                Stromteiler_rechnen({SpT_E_Strom_UL, UL, G::Spannung});
-            });
-        });
-        stromfeld("SpT_L_E_Strom_RL", "Widerstand R<sub>L</sub>", std::move(b), &TeilerSeite::SpT_E_Strom_RL,
-                  G::Widerstand, li, Zeilenabstand);
-    }
-
-    // --- component values, both modes ---
-    auto* bauteile = new QGroupBox(QStringLiteral(" Bauteilwerte "), p);
-    bauteile->setObjectName(QStringLiteral("SpT_GB_Bauteile"));
-    bauteile->setGeometry(Links, BauteileOben, SpalteBreite, BauteileHoehe);
-    y = ZeileOben;
-    const auto knopf = [&](const char* name, const char* hinweis, Eingabefeld* feld, int zeile) {
+    const auto knopf = [&](const char* name, const char* hinweis, Eingabefeld* feld) {
         auto* k = new QPushButton(QStringLiteral("\u2192 Toleranz"), bauteile);
         k->setObjectName(QString::fromLatin1(name));
         k->setToolTip(QString::fromUtf8(hinweis));
-        k->setGeometry(DahinterLinks, zeile, SpalteBreite - DahinterLinks - 6, FeldHoehe);
+        k->setGeometry(DahinterLinks, feld->y(), SpalteBreite - DahinterLinks - 6, FeldHoehe);
         k->setFocusPolicy(Qt::TabFocus);
         connect(k, &QPushButton::clicked, this, [this, feld] { Widerstand_uebergeben(feld); });
         return k;
     };
-    beschriftungAnlegen(QStringLiteral("SpT_L_E_R1"), QStringLiteral("Widerstand R1"), bauteile, y);
-    {
-        Feldbeschreibung b = beschreibung("SpT_E_R1", "R1", "Eingabe des Widerstandes R1", 0, 1e12);
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_R1, G::Widerstand, [this] { Widerstand_eingegeben(false); });
-        SpT_E_R1 = feldAnlegen(std::move(b), G::Widerstand, bauteile, y);
-    }
-    BitBtn1 = knopf("BitBtn1", "\u00DCbernahme des Wertes von R1 auf die Seite Toleranz", SpT_E_R1, y);
-
-    y += Zeilenabstand;
-    beschriftungAnlegen(QStringLiteral("SpT_L_E_R2"), QStringLiteral("Widerstand R2"), bauteile, y);
-    {
-        Feldbeschreibung b = beschreibung("SpT_E_R2", "R2", "Eingabe des Widerstandes R2", 0, 1e12);
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_R2, G::Widerstand, [this] { Widerstand_eingegeben(true); });
-        SpT_E_R2 = feldAnlegen(std::move(b), G::Widerstand, bauteile, y);
-    }
-    BitBtn2 = knopf("BitBtn2", "\u00DCbernahme des Wertes von R2 auf die Seite Toleranz", SpT_E_R2, y);
-
-    y += Zeilenabstand;
-    beschriftungAnlegen(QStringLiteral("SpT_L_E_GR"), QStringLiteral("Gesamtwiderstand"), bauteile, y);
-    {
-        Feldbeschreibung b = beschreibung("SpT_E_GR", "Gesamtwiderstand",
-                                          "Gesamtwiderstand der Schaltung; Enter berechnet daraus neu", 0, 1e12);
-        b.uebernehmen = uebernehmen(&TeilerSeite::SpT_E_GR, G::Widerstand, [this] { Gesamtwiderstand_eingegeben(); });
-        SpT_E_GR = feldAnlegen(std::move(b), G::Widerstand, bauteile, y);
-        SpT_E_GR->setReadOnly(true);
-    }
-    SpT_L_RG = Beschriftung(QStringLiteral("SpT_L_RG"), {}, bauteile,
-                            {FeldLinks, y + FeldHoehe + 2, SpalteBreite - FeldLinks - 6, 18});
-    SpT_L_RG->setTextFormat(Qt::PlainText);
+    BitBtn1 = knopf("BitBtn1", "\u00DCbernahme des Wertes von R1 auf die Seite Toleranz", SpT_E_R1);
+    BitBtn2 = knopf("BitBtn2", "\u00DCbernahme des Wertes von R2 auf die Seite Toleranz", SpT_E_R2);
 
     // --- the four circuits, one visible ---
     const auto bild = [&](const char* name, const char* datei, const char* hinweis) {
@@ -379,6 +234,58 @@ void TeilerSeite::anlegen()
     I_Strom_belastet = bild("I_Strom_belastet", "teiler_strom_mit_last.svg",
                             "Schaltbild des Stromteilers mit Lastwiderstand");
 }
+
+// --- checks of the fields ---
+
+QString TeilerSeite::SpT_E_U_pruefen(double U, const QString& text) const
+{
+    return vergleichen(SpT_E_U2, [&](double U2, const QString& U2text) {
+        return U > U2 ? QString() : qs(ohmex::Meldung_U_zu_klein(text.toStdString(), U2text.toStdString()));
+    });
+}
+
+QString TeilerSeite::SpT_E_U2_pruefen(double U2, const QString& text) const
+{
+    return vergleichen(SpT_E_U, [&](double U, const QString& Utext) {
+        return U2 < U ? QString() : qs(ohmex::Meldung_U2_zu_gross(text.toStdString(), Utext.toStdString()));
+    });
+}
+
+QString TeilerSeite::SpT_E_QF_pruefen(double QF, const QString& text) const
+{
+    return QF >= ohmex::Teiler_QF_min ? QString() : qs(ohmex::Meldung_QF_zu_klein(text.toStdString()));
+}
+
+QString TeilerSeite::SpT_E_IL_pruefen(double IL, const QString&) const
+{
+    return vergleichen(SpT_E_IR1, [&](double I, const QString&) {
+        return IL < I ? QString() : qs(ohmex::Meldung_IL_zu_gross);
+    });
+}
+
+QString TeilerSeite::SpT_E_RL_pruefen(double RL, const QString&) const
+{
+    return vergleichen(SpT_E_R2, [&](double R2, const QString&) {
+        return RL > R2 ? QString() : qs(ohmex::Meldung_RL_zu_klein);
+    });
+}
+
+QString TeilerSeite::SpT_E_Strom_UL_pruefen(double UL, const QString&) const
+{
+    return vergleichen(SpT_E_Strom_U, [&](double U, const QString&) {
+        return UL < U ? QString() : qs(ohmex::Meldung_UL_zu_gross);
+    });
+}
+
+QString TeilerSeite::SpT_E_Strom_RL_pruefen(double RL, const QString&) const
+{
+    return vergleichen(SpT_E_Strom_I2, [&](double I2, const QString&) {
+        return vergleichen(SpT_E_Strom_U, [&](double U, const QString&) {
+            return ohmex::Teiler_UL(I2, RL) < U ? QString() : qs(ohmex::Meldung_Strom_RL_zu_gross);
+        });
+    });
+}
+
 
 // --- mode ---
 
@@ -500,9 +407,63 @@ bool TeilerSeite::Stromteiler_Berechnung()
     return rechnen([this] { Stromteiler_rechnen(); });
 }
 
-void TeilerSeite::Widerstand_eingegeben(bool R2eingegeben)
+// --- what an accepted field changes besides itself ---
+
+bool TeilerSeite::QF_aus_I_berechnen()
 {
-    rechnen([this, R2eingegeben] {
+    return rechnen([this] {
+        const double QF = ohmex::Teiler_QF_aus_Strom(lesen(SpT_E_IR1), lesen(SpT_E_IL));
+        Spannungsteiler_rechnen({SpT_E_QF, QF, G::Querstromfaktor});
+    });
+}
+
+bool TeilerSeite::I_aus_QF_berechnen()
+{
+    return rechnen([this] {
+        const double I = ohmex::Teiler_Strom_aus_QF(lesen(SpT_E_IL), lesen(SpT_E_QF));
+        Spannungsteiler_rechnen({SpT_E_IR1, I, G::Strom});
+    });
+}
+
+bool TeilerSeite::RL_aus_IL_berechnen()
+{
+    return rechnen([this] {
+        const double RL = ohmex::Teiler_Quotient(lesen(SpT_E_U2), lesen(SpT_E_IL));
+        Spannungsteiler_rechnen({SpT_E_RL, RL, G::Widerstand});
+    });
+}
+
+bool TeilerSeite::IL_aus_RL_berechnen()
+{
+    return rechnen([this] {
+        const double IL = ohmex::Teiler_Quotient(lesen(SpT_E_U2), lesen(SpT_E_RL));
+        Spannungsteiler_rechnen({SpT_E_IL, IL, G::Strom});
+    });
+}
+
+bool TeilerSeite::Strom_RL_aus_UL_berechnen()
+{
+    return rechnen([this] {
+        const double RL = ohmex::Teiler_Quotient(lesen(SpT_E_Strom_UL), lesen(SpT_E_Strom_I2));
+        Stromteiler_rechnen({SpT_E_Strom_RL, RL, G::Widerstand});
+    });
+}
+
+bool TeilerSeite::Strom_UL_aus_RL_berechnen()
+{
+    return rechnen([this] {
+        const double UL = ohmex::Teiler_UL(lesen(SpT_E_Strom_I2), lesen(SpT_E_Strom_RL));
+        Stromteiler_rechnen({SpT_E_Strom_UL, UL, G::Spannung});
+    });
+}
+
+bool TeilerSeite::R1_eingegeben() { return Widerstand_eingegeben(false); }
+
+bool TeilerSeite::R2_eingegeben() { return Widerstand_eingegeben(true); }
+
+bool TeilerSeite::Widerstand_eingegeben(bool R2eingegeben)
+{
+    return rechnen([this, R2eingegeben] {
         const bool last = mitLast();
         const double R1 = lesen(SpT_E_R1);
         const double R2 = lesen(SpT_E_R2);
@@ -528,12 +489,12 @@ void TeilerSeite::Widerstand_eingegeben(bool R2eingegeben)
     });
 }
 
-void TeilerSeite::Gesamtwiderstand_eingegeben()
+bool TeilerSeite::Gesamtwiderstand_eingegeben()
 {
     // The current divider only takes the rewritten text.
     if (stromteiler())
-        return;
-    rechnen([this] {
+        return true;
+    return rechnen([this] {
         const bool last = mitLast();
         const double U = lesen(SpT_E_U);
         const double U2 = lesen(SpT_E_U2);
@@ -545,6 +506,7 @@ void TeilerSeite::Gesamtwiderstand_eingegeben()
         zeigen(SpT_E_R2, e.R2, G::Widerstand);
     });
 }
+
 
 void TeilerSeite::Widerstand_uebergeben(Eingabefeld* feld)
 {

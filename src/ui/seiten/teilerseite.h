@@ -15,7 +15,6 @@ class QLabel;
 class QPushButton;
 class RadioGruppe;
 class Schaltbild;
-struct Feldbeschreibung;
 
 namespace ohmex {
 class IniDatei;
@@ -59,10 +58,30 @@ private:
         ohmex::Teilergroesse groesse;
     };
 
+    using Pruefung = QString (TeilerSeite::*)(double wert, const QString& text) const;
+    using Wirkung = bool (TeilerSeite::*)();
+    enum class Ort { Spannung, SpannungLast, Strom, StromLast, Bauteile };
+    // One field of the page: where it stands, its caption, limits, checks and effect.
+    struct Feldzeile {
+        Ort ort;
+        int zeile;
+        const char* labelName;
+        const char* labelText;
+        const char* name;
+        const char* bezeichnung;
+        const char* hinweis;
+        ohmex::Teilergroesse groesse;
+        double unten, oben;
+        Eingabefeld* TeilerSeite::*feld;
+        Pruefung vor, statt, nach;
+        Wirkung wirkung;
+        const char* nachText = "";
+        bool einheitNachUnten = true;
+    };
+
     void anlegen();
+    Eingabefeld* feldAnlegen(const Feldzeile& z, QWidget* eltern);
     void Anfangstexte_setzen();
-    Eingabefeld* feldAnlegen(Feldbeschreibung b, ohmex::Teilergroesse g, QWidget* eltern, int y);
-    QLabel* beschriftungAnlegen(const QString& name, const QString& text, QWidget* eltern, int y);
 
     bool stromteiler() const;
     bool mitLast() const;
@@ -79,11 +98,30 @@ private:
     QString vergleichen(const Eingabefeld* partner,
                         const std::function<QString(double, const QString&)>& pruefung) const;
 
+    // Cross checks; an empty text passes.
+    QString SpT_E_U_pruefen(double U, const QString& text) const;
+    QString SpT_E_U2_pruefen(double U2, const QString& text) const;
+    QString SpT_E_QF_pruefen(double QF, const QString& text) const;
+    QString SpT_E_IL_pruefen(double IL, const QString& text) const;
+    QString SpT_E_RL_pruefen(double RL, const QString& text) const;
+    QString SpT_E_Strom_UL_pruefen(double UL, const QString& text) const;
+    QString SpT_E_Strom_RL_pruefen(double RL, const QString& text) const;
+
+    // What an accepted field changes besides its own text; false when a text does not convert.
+    bool QF_aus_I_berechnen();
+    bool I_aus_QF_berechnen();
+    bool RL_aus_IL_berechnen();
+    bool IL_aus_RL_berechnen();
+    bool Strom_RL_aus_UL_berechnen();
+    bool Strom_UL_aus_RL_berechnen();
+    bool R1_eingegeben();
+    bool R2_eingegeben();
+    bool Widerstand_eingegeben(bool R2);
+    bool Gesamtwiderstand_eingegeben();
+
     void SpT_RG_SpannungStromClick();
     void SpT_RG_unbel_belClick();
     void Ansicht_setzen();
-    void Widerstand_eingegeben(bool R2);
-    void Gesamtwiderstand_eingegeben();
     void Widerstand_uebergeben(Eingabefeld* feld);
 
     QChar m_dezimal;
