@@ -62,7 +62,7 @@ kStromWiderstaende kStrom_Berechnung(int schaltung, double U, double I, double I
 std::optional<std::string> kStrom_Hinweis(int schaltung, kStromWiderstand welcher, double wert)
 {
     if (!std::isfinite(wert))
-        return "nicht berechenbar";
+        return "kein Wert";
     if (wert >= 0)
         return std::nullopt;
     // Only the diode and Z-diode circuits can make R1 negative: their reference lies below

@@ -54,8 +54,8 @@ TEST(KonstantstromBerechnung, ZuKleineSpannungGibtEinenHinweis)
 
     EXPECT_EQ(kStrom_Hinweis(kStrom_JFET, kStromWiderstand::RL, 0), std::nullopt);
     EXPECT_EQ(kStrom_Hinweis(kStrom_JFET, kStromWiderstand::R1, std::numeric_limits<double>::infinity()),
-              "nicht berechenbar");
-    EXPECT_EQ(kStrom_Hinweis(kStrom_JFET, kStromWiderstand::R1, std::nan("")), "nicht berechenbar");
+              "kein Wert");
+    EXPECT_EQ(kStrom_Hinweis(kStrom_JFET, kStromWiderstand::R1, std::nan("")), "kein Wert");
 }
 
 TEST(KonstantstromTabellen, AnsichtJeCode)

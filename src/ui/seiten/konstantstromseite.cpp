@@ -254,6 +254,8 @@ void KonstantstromSeite::kStrom_Schaltung_anzeigen()
 
 void KonstantstromSeite::kStrom_Berechnung()
 {
+    if (m_laedt)
+        return;
     rechnen([this] {
         const int schaltung = RG_kStrom_Schaltung->ItemIndex();
         const double U = kStrom_E_U->feldwert();
@@ -319,8 +321,12 @@ void KonstantstromSeite::einstellungenLesen(const ohmex::IniDatei& ini, char akt
     const auto auswahl = [&](RadioGruppe* gruppe, const char* schluessel) {
         gruppe->setItemIndex(std::min(ini.Ganzzahl_lesen(Abschnitt, schluessel, 0, 0), gruppe->anzahl() - 1));
     };
+    // The two clicks set the view; the one calculation after them is the one that counts,
+    // so a stored text that does not convert is reported once.
+    m_laedt = true;
     auswahl(RG_kStrom_npnpnp, "npn_pnp");
     auswahl(RG_kStrom_Schaltung, "Schaltung");
+    m_laedt = false;
     kStrom_Berechnung();
 }
 

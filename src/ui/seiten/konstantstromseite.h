@@ -77,4 +77,5 @@ private:
     // One per view, in the order of the view table; each drawn when first shown.
     std::array<QLabel*, 8> m_bilder{};
     int m_beschriftungLinks = 0; // left edge of the input captions
+    bool m_laedt = false;        // the settings are being read
 };
