@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include "ui/seiten/sterndreieckseite.h"
+#include "ui/seitenreiter.h"
 #include "ui/tform4.h"
 
 #include <QLabel>
@@ -58,6 +59,21 @@ TEST(SternDreieckSeite, ErsterStartRechnetFuenfKiloOhmUm)
         EXPECT_EQ(texte(lauf, Dreieckfelder), mitAlle(d, {"15,00 k\u2126", "15,00 k\u2126", "15,00 k\u2126"}));
         EXPECT_FALSE(lauf.finde<SternDreieckSeite>("TabSheet11")->Stern_Dreieck);
     }
+}
+
+TEST(SternDreieckSeite, ZeichnungenErstWennDieSeiteErscheint)
+{
+    Programmlauf lauf(',');
+    for (const char* bild : {"Image1", "Image2", "Image3"})
+        EXPECT_TRUE(lauf.finde<QLabel>(bild)->pixmap().isNull()) << bild;
+    lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(7);
+    for (const char* bild : {"Image1", "Image2", "Image3"})
+        EXPECT_FALSE(lauf.finde<QLabel>(bild)->pixmap().isNull()) << bild;
+    EXPECT_EQ(lauf.finde<QLabel>("Image1")->toolTip(), "Schaltbild der Sternschaltung");
+    EXPECT_EQ(lauf.finde<QLabel>("Image2")->toolTip(), "Schaltbild der Dreieckschaltung");
+    EXPECT_EQ(lauf.finde<QLabel>("Stern_aD")->text(), "  andere Darstellungen   ");
+    EXPECT_EQ(lauf.finde<QLabel>("Dreieck_aD")->text(), "andere Darstellungen");
+    Bild_speichern(lauf.fenster(), "sterndreieck");
 }
 
 TEST(SternDreieckSeite, HinUndZurueck)

@@ -14,7 +14,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -126,16 +125,16 @@ void KonstantstromSeite::eingabenAnlegen(QGroupBox* kasten)
 
     constexpr int z0 = 24, schritt = 30;
     beschriftung(QStringLiteral("kStrom_L_U"), QStringLiteral("Spannung U"), z0);
-    feldAnlegen(&KonstantstromSeite::kStrom_E_U, kasten, QStringLiteral("kStrom_E_U"), QStringLiteral("Spannung U"), z0, kStrom_U_min,
-                             kStrom_U_max, QStringLiteral("V"));
+    feldAnlegen(&KonstantstromSeite::kStrom_E_U, kasten, QStringLiteral("kStrom_E_U"), QStringLiteral("Spannung U"),
+                z0, kStrom_U_min, kStrom_U_max, QStringLiteral("V"));
     beschriftung(QStringLiteral("kStrom_L_I"), QStringLiteral("konst. Strom I"), z0 + schritt);
-    feldAnlegen(&KonstantstromSeite::kStrom_E_I, kasten, QStringLiteral("kStrom_E_I"), QStringLiteral("konst. Strom I"), z0 + schritt,
-                             kStrom_I_min, kStrom_I_max, QStringLiteral("A"));
+    feldAnlegen(&KonstantstromSeite::kStrom_E_I, kasten, QStringLiteral("kStrom_E_I"),
+                QStringLiteral("konst. Strom I"), z0 + schritt, kStrom_I_min, kStrom_I_max, QStringLiteral("A"));
     Label164 = beschriftung(QStringLiteral("Label164"), QStringLiteral("Querstrom I"), z0 + 2 * schritt);
     Label165 = index(QStringLiteral("Label165"), QStringLiteral("q"),
                      beschriftungLinks + fm.horizontalAdvance(Label164->text()) + 1, z0 + 2 * schritt);
-    feldAnlegen(&KonstantstromSeite::kStrom_E_Iq, kasten, QStringLiteral("kStrom_E_Iq"), QStringLiteral("Querstrom Iq"),
-                              z0 + 2 * schritt, kStrom_I_min, kStrom_I_max, QStringLiteral("A"));
+    feldAnlegen(&KonstantstromSeite::kStrom_E_Iq, kasten, QStringLiteral("kStrom_E_Iq"),
+                QStringLiteral("Querstrom Iq"), z0 + 2 * schritt, kStrom_I_min, kStrom_I_max, QStringLiteral("A"));
     // Right-aligned so that its caption ends where the subscript of the view begins.
     Label176 = beschriftung(QStringLiteral("Label176"), QStringLiteral("Spannung U"), z0 + 3 * schritt);
     Label176->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
