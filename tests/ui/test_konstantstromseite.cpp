@@ -56,6 +56,8 @@ struct Seite {
                 s << b;
         return s;
     }
+    // Paints the window as the screen would.
+    void zeichnen() const { lauf.fenster()->grab(); }
     int seitenIndex() const { return lauf.finde<Seitenreiter>("PageControl1")->currentIndex(); }
 };
 
@@ -94,6 +96,7 @@ TEST(KonstantstromSeite, SchaltungenUndAnsichten)
 {
     Programmlauf lauf(',');
     Seite s(lauf);
+    s.zeichnen();
     // Only the picture on screen has been drawn.
     for (const char* b : Bilder)
         EXPECT_EQ(lauf.finde<QLabel>(b)->pixmap().isNull(), QString(b) != "I_2Trans_npn") << b;
@@ -335,4 +338,20 @@ TEST(KonstantstromSeite, GespeicherterUnlesbarerTextWirdEinmalGemeldet)
     ASSERT_EQ(lauf.protokoll.meldungen.size(), 1) << lauf.protokoll.texte().join("\n").toStdString();
     EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains("\"Spannung U\""));
     EXPECT_EQ(lauf.finde<QLineEdit>("kStrom_E_U")->text(), "zwoelf");
+}
+
+TEST(KonstantstromSeite, SchaltbildErstWennDieSeiteErscheint)
+{
+    Programmlauf lauf(',');
+    Seite s(lauf);
+    lauf.klicken("RG_kStrom_Schaltung_1");
+    lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(1);
+    lauf.neuStarten();
+    s.zeichnen();
+    for (const char* b : Bilder)
+        EXPECT_TRUE(lauf.finde<QLabel>(b)->pixmap().isNull()) << b;
+    lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(6);
+    s.zeichnen();
+    for (const char* b : Bilder)
+        EXPECT_EQ(lauf.finde<QLabel>(b)->pixmap().isNull(), QString(b) != "I_2Dioden_npn") << b;
 }

@@ -9,6 +9,7 @@
 #include "ui/schrift.h"
 
 #include <QFontMetrics>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -81,6 +82,7 @@ void KonstantstromSeite::steuerelementeAnlegen()
         bild->setGeometry(BildLage);
         bild->setAlignment(Qt::AlignCenter);
         bild->hide();
+        bild->installEventFilter(this);
         m_bilder[i] = bild;
     }
 }
@@ -234,10 +236,7 @@ void KonstantstromSeite::kStrom_Schaltung_anzeigen()
     for (QLabel* bild : m_bilder)
         bild->hide();
     if (const auto* a = ohmex::kStrom_Ansicht(kStrom1 + kStrom2)) {
-        QLabel* bild = m_bilder[static_cast<std::size_t>(a - ohmex::kStrom_Ansichten.data())];
-        if (bild->pixmap().isNull())
-            bild->setPixmap(SvgBild(Bildpfad(a->bild), BildLage.size()));
-        bild->show();
+        m_bilder[static_cast<std::size_t>(a - ohmex::kStrom_Ansichten.data())]->show();
         Label176->setText(qs(a->bezeichnung));
         Label162->setText(qs(a->index));
         Label162->move(a->indexLinks, Label162->y());
@@ -249,6 +248,18 @@ void KonstantstromSeite::kStrom_Schaltung_anzeigen()
             w->setVisible(a->mitR2);
     }
     kStrom_Berechnung();
+}
+
+bool KonstantstromSeite::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // A circuit picture is drawn when it is painted for the first time, so loading the
+    // settings with the page in front draws nothing the user does not get to see.
+    if (ereignis->type() == QEvent::Paint) {
+        for (std::size_t i = 0; i < m_bilder.size(); ++i)
+            if (objekt == m_bilder[i] && m_bilder[i]->pixmap().isNull())
+                m_bilder[i]->setPixmap(SvgBild(Bildpfad(ohmex::kStrom_Ansichten[i].bild), BildLage.size()));
+    }
+    return Rechnerseite::eventFilter(objekt, ereignis);
 }
 
 void KonstantstromSeite::kStrom_Berechnung()

@@ -45,6 +45,9 @@ signals:
     // A resistance in ohms for the E-series page.
     void widerstandUebergeben(double ohm);
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void steuerelementeAnlegen();
     void eingabenAnlegen(QGroupBox* kasten);
