@@ -72,11 +72,13 @@ void SternDreieckSeite::steuerelementeAnlegen()
     QWidget* p = innen();
     Ueberschrift(QStringLiteral("Stern-\nSchaltung"), p, QRect(8, 84, 104, 50));
     m_zeichnungen[0] = Zeichnung(QStringLiteral("Image1"), QStringLiteral(":/bilder/sterndreieck_stern.svg"),
-              QStringLiteral("Schaltbild der Sternschaltung"), p, QRect(QPoint(112, 24), Bildgroesse));
-    m_zeichnungen[1] = Zeichnung(QStringLiteral("Image3"), QStringLiteral(":/bilder/sterndreieck_pfeil.svg"), {}, p,
-              QRect(284, 94, 56, 40));
+                                 QStringLiteral("Schaltbild der Sternschaltung"), p,
+                                 QRect(QPoint(112, 24), Bildgroesse));
+    m_zeichnungen[1] = Zeichnung(QStringLiteral("Image3"), QStringLiteral(":/bilder/sterndreieck_pfeil.svg"), {},
+                                 p, QRect(284, 94, 56, 40));
     m_zeichnungen[2] = Zeichnung(QStringLiteral("Image2"), QStringLiteral(":/bilder/sterndreieck_dreieck.svg"),
-              QStringLiteral("Schaltbild der Dreieckschaltung"), p, QRect(QPoint(324, 24), Bildgroesse));
+                                 QStringLiteral("Schaltbild der Dreieckschaltung"), p,
+                                 QRect(QPoint(324, 24), Bildgroesse));
     Ueberschrift(QStringLiteral("Dreieck-\nSchaltung"), p, QRect(524, 84, 104, 50));
 
     Stern_aD = Verweis(QStringLiteral("Stern_aD"), QStringLiteral("  andere Darstellungen   "),
