@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
@@ -11,4 +13,10 @@ public:
     // Shows the window (not modal) with the star drawings when Stern_Dreieck is true,
     // otherwise with the delta drawings.
     void zeigen(bool Stern_Dreieck);
+
+private:
+    void OK_ButtonClick();
+
+    QLabel* SD_I_Stern = nullptr;
+    QLabel* SD_I_Dreieck = nullptr;
 };

@@ -1,14 +1,225 @@
 #include "ui/seiten/sterndreieckseite.h"
 
 #include "core/inidatei.h"
+#include "core/sterndreieck.h"
+#include "core/zahlen.h"
+#include "ui/bilder.h"
+#include "ui/eingabefeld.h"
+#include "ui/schrift.h"
+#include "ui/steuerelemente.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr std::string_view Abschnitt = "Stern-Dreieck";
+
+const QSize Bildgroesse(200, 180);
+constexpr int Zeilenhoehe = 24;
+
+// A drawing of the page; its picture is drawn when the page is first shown.
+QLabel* Zeichnung(const QString& name, const QString& bild, const QString& hinweis, QWidget* eltern, QRect lage)
+{
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    l->setToolTip(hinweis);
+    l->setGeometry(lage);
+    l->setProperty("bild", bild);
+    return l;
+}
+
+QLabel* Ueberschrift(const QString& text, QWidget* eltern, QRect lage)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setFont(Schrift(QStringLiteral("Microsoft Sans Serif"), 16, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(lage);
+    return l;
+}
+
+// A label that reads like a link and opens the picture window.
+QLabel* Verweis(const QString& name, const QString& text, const QString& hinweis, QWidget* eltern, QRect lage)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    if (!hinweis.isEmpty())
+        l->setToolTip(hinweis);
+    QFont f = Schrift(QStringLiteral("Microsoft Sans Serif"), 13);
+    f.setUnderline(true);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    l->setPalette(pal);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(lage);
+    return l;
+}
+
+} // namespace
 
 SternDreieckSeite::SternDreieckSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
     : Rechnerseite("TabSheet11", hilfe, eltern), m_dezimal(dezimal)
 {
+    steuerelementeAnlegen();
 }
 
-void SternDreieckSeite::ersteWerte() {}
+void SternDreieckSeite::steuerelementeAnlegen()
+{
+    QWidget* p = innen();
+    Ueberschrift(QStringLiteral("Stern-\nSchaltung"), p, QRect(8, 84, 104, 50));
+    m_zeichnungen[0] = Zeichnung(QStringLiteral("Image1"), QStringLiteral(":/bilder/sterndreieck_stern.svg"),
+                                 QStringLiteral("Schaltbild der Sternschaltung"), p,
+                                 QRect(QPoint(112, 24), Bildgroesse));
+    m_zeichnungen[1] = Zeichnung(QStringLiteral("Image3"), QStringLiteral(":/bilder/sterndreieck_pfeil.svg"), {},
+                                 p, QRect(284, 94, 56, 40));
+    m_zeichnungen[2] = Zeichnung(QStringLiteral("Image2"), QStringLiteral(":/bilder/sterndreieck_dreieck.svg"),
+                                 QStringLiteral("Schaltbild der Dreieckschaltung"), p,
+                                 QRect(QPoint(324, 24), Bildgroesse));
+    Ueberschrift(QStringLiteral("Dreieck-\nSchaltung"), p, QRect(524, 84, 104, 50));
 
-void SternDreieckSeite::einstellungenLesen(const ohmex::IniDatei&, char) {}
+    Stern_aD = Verweis(QStringLiteral("Stern_aD"), QStringLiteral("  andere Darstellungen   "),
+                       QStringLiteral("andere Zeichnungen der Sternschaltung"), p, QRect(112, 210, 200, 22));
+    Dreieck_aD = Verweis(QStringLiteral("Dreieck_aD"), QStringLiteral("andere Darstellungen"), {}, p,
+                         QRect(324, 210, 200, 22));
+    Stern_aD->installEventFilter(this);
+    Dreieck_aD->installEventFilter(this);
 
-void SternDreieckSeite::einstellungenSchreiben(ohmex::IniDatei&, char) const {}
+    auto* stern = new QGroupBox(QStringLiteral(" Sternschaltung "), p);
+    stern->setObjectName("GB_SD_Stern");
+    stern->setGeometry(14, 262, 300, 134);
+    m_stern = seiteAnlegen(stern, "s", true);
+
+    auto* dreieck = new QGroupBox(QStringLiteral(" Dreickschaltung "), p);
+    dreieck->setObjectName("GB_SD_Dreieck");
+    dreieck->setGeometry(326, 262, 300, 134);
+    m_dreieck = seiteAnlegen(dreieck, "d", false);
+}
+
+std::array<Eingabefeld*, 3> SternDreieckSeite::seiteAnlegen(QGroupBox* kasten, const char* kurz, bool stern)
+{
+    std::array<Eingabefeld*, 3> felder{};
+    for (int i = 0; i < 3; ++i) {
+        const QString nummer = QString::number(i + 1);
+        const QString bezeichnung = QStringLiteral("R%1 %2").arg(QLatin1String(kurz), nummer);
+        const int oben = 28 + i * 34;
+        Beschriftung("SD_L_R" + QLatin1String(kurz) + nummer, "Widerstand " + bezeichnung, kasten,
+                     QRect(14, oben, 120, Zeilenhoehe));
+
+        Feldbeschreibung f;
+        f.name = "SD_E_R" + QLatin1String(kurz) + nummer;
+        f.bezeichnung = bezeichnung;
+        f.unten = ohmex::SD_Grenze(ohmex::SD_untenText);
+        f.oben = ohmex::SD_Grenze(ohmex::SD_obenText);
+        f.untenText = qs(ohmex::SD_untenText);
+        f.obenText = qs(ohmex::SD_obenText);
+        f.einheit = [] { return QStringLiteral(" ") + qs(ohmex::Ohm); };
+        f.einheitNachUnten = false;
+        // The other side is worked out from the fields of this side, the one just typed included.
+        f.uebernehmen = [this, stern, i](double wert) {
+            const auto& seite = stern ? m_stern : m_dreieck;
+            seite[static_cast<std::size_t>(i)]->setText(qs(ohmex::Zahlenausgabe(wert, m_dezimal.toLatin1()))
+                                                        + qs(ohmex::Ohm));
+            if (stern)
+                Dreieck_Berechnung();
+            else
+                Stern_Berechnung();
+        };
+        auto* feld = new Eingabefeld(std::move(f), m_dezimal, kasten);
+        feld->setGeometry(140, oben, 146, Zeilenhoehe);
+        felder[static_cast<std::size_t>(i)] = feld;
+    }
+    return felder;
+}
+
+void SternDreieckSeite::setzen(const std::array<Eingabefeld*, 3>& felder, const std::array<double, 3>& werte)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        felder[i]->setText(qs(ohmex::Zahlenausgabe(werte[i], m_dezimal.toLatin1())) + qs(ohmex::Ohm));
+}
+
+void SternDreieckSeite::Dreieck_Berechnung()
+{
+    rechnen([this] {
+        const ohmex::Stern s{m_stern[0]->feldwert(), m_stern[1]->feldwert(), m_stern[2]->feldwert()};
+        const ohmex::Dreieck d = ohmex::Dreieck_Berechnung(s);
+        setzen(m_dreieck, {d.Rd1, d.Rd2, d.Rd3});
+    });
+}
+
+void SternDreieckSeite::Stern_Berechnung()
+{
+    rechnen([this] {
+        const ohmex::Dreieck d{m_dreieck[0]->feldwert(), m_dreieck[1]->feldwert(), m_dreieck[2]->feldwert()};
+        const ohmex::Stern s = ohmex::Stern_Berechnung(d);
+        setzen(m_stern, {s.Rs1, s.Rs2, s.Rs3});
+    });
+}
+
+void SternDreieckSeite::showEvent(QShowEvent* ereignis)
+{
+    Rechnerseite::showEvent(ereignis);
+    for (QLabel* l : m_zeichnungen)
+        if (l->pixmap().isNull())
+            l->setPixmap(SvgBild(l->property("bild").toString(), l->size()));
+}
+
+bool SternDreieckSeite::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if ((objekt == Stern_aD || objekt == Dreieck_aD) && ereignis->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+        if (objekt == Stern_aD)
+            Stern_aDClick();
+        else
+            Dreieck_aDClick();
+        return true;
+    }
+    return Rechnerseite::eventFilter(objekt, ereignis);
+}
+
+void SternDreieckSeite::Stern_aDClick()
+{
+    Stern_Dreieck = true;
+    emit andereDarstellungen(Stern_Dreieck);
+}
+
+void SternDreieckSeite::Dreieck_aDClick()
+{
+    Stern_Dreieck = false;
+    emit andereDarstellungen(Stern_Dreieck);
+}
+
+void SternDreieckSeite::ersteWerte()
+{
+    for (Eingabefeld* feld : m_stern)
+        feld->setText(mitTrenner("5,00 k", m_dezimal) + qs(ohmex::Ohm));
+    Dreieck_Berechnung();
+}
+
+void SternDreieckSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
+{
+    static constexpr std::array<std::pair<const char*, const char*>, 6> schluessel = {{
+        {"Eingabe_Rs1", "6,80"}, {"Eingabe_Rs2", "9,10"}, {"Eingabe_Rs3", "4,70"},
+        {"Eingabe_Rd1", "20,09"}, {"Eingabe_Rd2", "15,01"}, {"Eingabe_Rd3", "29,07"},
+    }};
+    for (std::size_t i = 0; i < schluessel.size(); ++i) {
+        Eingabefeld* feld = i < 3 ? m_stern[i] : m_dreieck[i - 3];
+        // One blank in front, however often the text was saved with one.
+        const QString text = qs(ini.Text_lesen(Abschnitt, schluessel[i].first, schluessel[i].second, aktuell));
+        qsizetype anfang = 0;
+        while (anfang < text.size() && text[anfang] == QLatin1Char(' '))
+            ++anfang;
+        feld->setText(QStringLiteral(" ") + text.mid(anfang));
+    }
+}
+
+void SternDreieckSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char) const
+{
+    static constexpr std::array<const char*, 6> schluessel = {"Eingabe_Rs1", "Eingabe_Rs2", "Eingabe_Rs3",
+                                                              "Eingabe_Rd1", "Eingabe_Rd2", "Eingabe_Rd3"};
+    for (std::size_t i = 0; i < schluessel.size(); ++i)
+        ini.schreiben(Abschnitt, schluessel[i], (i < 3 ? m_stern[i] : m_dreieck[i - 3])->text().toStdString());
+}

@@ -3,6 +3,12 @@
 
 #include "ui/rechnerseite.h"
 
+#include <array>
+
+class Eingabefeld;
+class QGroupBox;
+class QLabel;
+
 namespace ohmex {
 class IniDatei;
 }
@@ -18,10 +24,33 @@ public:
     void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
     void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
 
+    // Star fields to delta fields.
+    void Dreieck_Berechnung();
+    // Delta fields to star fields.
+    void Stern_Berechnung();
+
+    // Which drawings the picture window shows: true the star's, false the delta's.
+    bool Stern_Dreieck = false;
+
 signals:
     // "andere Darstellungen" was clicked: true under the star, false under the delta.
     void andereDarstellungen(bool Stern_Dreieck);
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
+    void steuerelementeAnlegen();
+    std::array<Eingabefeld*, 3> seiteAnlegen(QGroupBox* kasten, const char* kurz, bool stern);
+    void Stern_aDClick();
+    void Dreieck_aDClick();
+    void setzen(const std::array<Eingabefeld*, 3>& felder, const std::array<double, 3>& werte);
+
     QChar m_dezimal;
+    std::array<Eingabefeld*, 3> m_stern{};   // SD_E_Rs1 ... SD_E_Rs3
+    std::array<Eingabefeld*, 3> m_dreieck{}; // SD_E_Rd1 ... SD_E_Rd3
+    QLabel* Stern_aD = nullptr;
+    QLabel* Dreieck_aD = nullptr;
+    std::array<QLabel*, 3> m_zeichnungen{}; // Image1, Image3, Image2
 };
