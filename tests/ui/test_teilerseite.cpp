@@ -512,7 +512,7 @@ TEST(TeilerSeite, EinstellungenLesen)
 
 TEST(TeilerSeite, EinstellungenNichtErreicht)
 {
-    // Reading stops at an earlier page: the divider keeps its design state and still calculates.
+    // Reading stops at an earlier page: the divider gets its first-start values and still calculates.
     Teiler t;
     t.lauf.beenden();
     std::ofstream(t.lauf.ordner() / "OhmexV121.ini", std::ios::binary)
@@ -521,7 +521,7 @@ TEST(TeilerSeite, EinstellungenNichtErreicht)
     t.lauf.starten();
     t.zeigen();
     EXPECT_EQ(t.meldungen().size(), 1);
-    EXPECT_EQ(t.gruppe("SpT_RG_SpannungStrom")->ItemIndex(), -1);
+    EXPECT_EQ(t.gruppe("SpT_RG_SpannungStrom")->ItemIndex(), 0);
     EXPECT_TRUE(t.gezeigt("SpT_GB_Spannung"));
     EXPECT_TRUE(t.gezeigt("I_Spannung_unbelastet"));
     EXPECT_EQ(t.text("SpT_E_U"), "12,00 V");
