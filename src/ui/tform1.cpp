@@ -1,6 +1,7 @@
 #include "ui/tform1.h"
 
 #include "core/inidatei.h"
+#include "core/update.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/signalton.h"
@@ -140,6 +141,11 @@ void TForm1::fensterAnlegen()
     m_form3 = new TForm3(this);
     m_form4 = new TForm4(this);
     m_form9 = new TForm9(this);
+    m_form9->setProgrammOrdner(m_programmOrdner);
+    connect(m_form3, &TForm3::Info_B_UpdatesClick, m_form9, [this] {
+        m_form9->show();
+        m_form9->raise();
+    });
     connect(m_sternDreieck, &SternDreieckSeite::andereDarstellungen, m_form4, &TForm4::zeigen);
 }
 
@@ -272,7 +278,8 @@ void TForm1::FormShow()
         ohmex::plattform::WarntonAus();
         radioknoepfeVorbereiten();
         setWindowTitle(QStringLiteral("  Ohmex Version 1.2      by  Varnok"));
-        // The update check at start joins here with the update dialog.
+        if (m_form2->automatischNachUpdatesSehen() && m_form9->neuereVersionAufServer())
+            m_form9->show();
     } catch (const std::exception& fehler) {
         ohmex::plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
     }
@@ -341,6 +348,9 @@ void TForm1::IniFileLaden()
     PageControl1->setCurrentIndex(ini.Ganzzahl_lesen("Register", "Karte", 1));
     PageControl2->setCurrentIndex(ini.Ganzzahl_lesen("Register2", "Karte", 0));
     m_form2->einstellungenLesen(ini, aktuell);
+    const auto update = ohmex::Updateeinstellungen_lesen(ini);
+    m_form3->setEinstellungen(update);
+    m_form9->setEinstellungen(update);
 }
 
 void TForm1::IniFileschreiben()
