@@ -45,7 +45,7 @@ bool OrdnerBeschreibbar(const fs::path& ordner)
 
 Kindprogramm::Kindprogramm(QObject* eltern) : QObject(eltern)
 {
-    m_prozess.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_prozess.setStandardOutputFile(QProcess::nullDevice());
     connect(&m_prozess, &QProcess::finished, this, [this](int code, QProcess::ExitStatus art) {
         if (m_erhoeht && art == QProcess::NormalExit && (code == 126 || code == 127))
             emit beendet(false, 5);
