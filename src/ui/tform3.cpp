@@ -19,6 +19,7 @@ QTextEdit* Memo(const QString& name, const QStringList& zeilen, QWidget* eltern,
     m->setObjectName(name);
     m->setReadOnly(true);
     m->setLineWrapMode(QTextEdit::NoWrap);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setPlainText(zeilen.join('\n'));
     m->setGeometry(lage);
     return m;
@@ -82,8 +83,8 @@ TForm3::TForm3(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
 
     Credits = new QPushButton(QStringLiteral("Credits"), this);
     Credits->setObjectName("Credits");
-    Credits->setGeometry(10, 266, 75, 25);
-    const QRect memoLage{95, 266, 296, 142};
+    Credits->setGeometry(10, 262, 75, 25);
+    const QRect memoLage{10, 292, 381, 118};
     Memo2 = Memo("Memo2",
                  {QStringLiteral(" Programm und Idee:  Varnok"), QStringLiteral(" Schaltbilder und Grafiken:  Varnok"),
                   QString(), QStringLiteral(" Mit Dank an die Entwickler von"),
