@@ -1,7 +1,6 @@
 #include "ui/tform1.h"
 
 #include "core/inidatei.h"
-#include "core/update.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/signalton.h"
