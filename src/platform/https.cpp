@@ -92,7 +92,7 @@ void Webclient::setZiel(std::string server, std::string caDatei)
 
 namespace {
 
-void ausfuehren(const std::string& url, const std::string& caDatei, long zeitgrenze, Anfrage& a)
+void ausfuehren(const std::string& url, const std::string& caDatei, long zeitgrenze, long gesamtzeit, Anfrage& a)
 {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
@@ -122,6 +122,7 @@ void ausfuehren(const std::string& url, const std::string& caDatei, long zeitgre
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, zeitgrenze);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, zeitgrenze);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, gesamtzeit); // 0: a download may take as long as it moves
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Ohmex/1.2.1");
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, kopfzeile);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &a);
@@ -154,7 +155,7 @@ std::string Webclient::textHolen(std::string_view pfad, std::size_t hoechstens) 
     Anfrage a;
     a.text = &text;
     a.hoechstens = hoechstens;
-    ausfuehren(Adresse(m_server, pfad), m_caDatei, m_zeitgrenze, a);
+    ausfuehren(Adresse(m_server, pfad), m_caDatei, m_zeitgrenze, 2 * m_zeitgrenze, a);
     return text;
 }
 
@@ -176,7 +177,7 @@ void Webclient::dateiHolen(std::string_view pfad, const std::filesystem::path& d
                 f.ende();
         }
     } ende{fortschritt};
-    ausfuehren(url, m_caDatei, m_zeitgrenze, a);
+    ausfuehren(url, m_caDatei, m_zeitgrenze, 0, a);
     aus.close();
     if (!aus)
         throw std::runtime_error("Die Datei \"" + datei.string() + "\" konnte nicht geschrieben werden.");

@@ -30,7 +30,8 @@ public:
     void setZiel(std::string server, std::string caDatei);
     const std::string& server() const { return m_server; }
 
-    // Seconds a connection may take to be made; the whole request may also stall no longer.
+    // Seconds a connection may take to be made and a transfer may stall; a text request
+    // may take twice as long in all.
     void setZeitgrenze(long sekunden) { m_zeitgrenze = sekunden; }
 
     // Body of the resource as text; throws HttpFehler for an error status and std::runtime_error
@@ -43,7 +44,7 @@ public:
 private:
     std::string m_server;
     std::string m_caDatei;
-    long m_zeitgrenze = 15;
+    long m_zeitgrenze = 10;
 };
 
 } // namespace ohmex::plattform

@@ -54,6 +54,13 @@ Kindprogramm::Kindprogramm(QObject* eltern) : QObject(eltern)
     });
 }
 
+Kindprogramm::~Kindprogramm()
+{
+    disconnect(&m_prozess, nullptr, this, nullptr);
+    if (laeuft())
+        m_prozess.waitForFinished(60000);
+}
+
 int Kindprogramm::starten(const fs::path& datei, bool erhoeht)
 {
     if (laeuft())

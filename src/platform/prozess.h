@@ -26,6 +26,8 @@ class Kindprogramm : public QObject {
     Q_OBJECT
 public:
     explicit Kindprogramm(QObject* eltern = nullptr);
+    // A program still running is waited for (a minute at most): the updater is not cut off mid-copy.
+    ~Kindprogramm() override;
 
     // Starts datei without arguments, through pkexec when erhoeht; returns Gestartet or an error code.
     int starten(const std::filesystem::path& datei, bool erhoeht);

@@ -184,10 +184,15 @@ void TForm9::Update_B_DownloadClick()
         fortschritt.ende = [&] { Update_PB_Download->setValue(0); };
 
         Update_B_Download->setEnabled(false);
+        m_laedt = true;
         struct Freigeben {
-            QPushButton* knopf;
-            ~Freigeben() { knopf->setEnabled(true); }
-        } freigeben{Update_B_Download};
+            TForm9* dialog;
+            ~Freigeben()
+            {
+                dialog->m_laedt = false;
+                dialog->Update_B_Download->setEnabled(true);
+            }
+        } freigeben{this};
         try {
             IdHTTP1.dateiHolen(Archivpfad(VersionaufServer), archiv, fortschritt);
         } catch (const plattform::HttpFehler& fehler) {
@@ -247,6 +252,11 @@ void TForm9::Timer1Timer()
 
 void TForm9::closeEvent(QCloseEvent* ereignis)
 {
+    // The window keeps painting during a download; it cannot be closed over it.
+    if (m_laedt) {
+        ereignis->ignore();
+        return;
+    }
     FormClose();
     ereignis->accept();
 }

@@ -63,6 +63,7 @@ private:
     std::filesystem::path m_programmOrdner;
     bool m_loeschenAusstehend = false;
     bool m_bilderGezeichnet = false;
+    bool m_laedt = false; // a download runs: the folder must stay
 
     QLabel* Update_L_Verfuegbar = nullptr;
     QPushButton* Update_B_Download = nullptr;

@@ -218,7 +218,18 @@ TEST_F(UpdateTest, DownloadEntpacktMitAusfuehrbarkeit)
     mitServerStarten();
     dialogOeffnen();
     Bild_speichern(form9(), "update_verfuegbar");
+    // The bar follows the transfer up to the archive's size, then goes back to 0.
+    auto* balken = im9<QProgressBar>("Update_PB_Download");
+    int hoechsterStand = 0, hoechstesMaximum = 0;
+    QObject waechter; // ends the connection with this test's locals
+    QObject::connect(balken, &QProgressBar::valueChanged, &waechter, [&](int wert) {
+        hoechsterStand = std::max(hoechsterStand, wert);
+        hoechstesMaximum = std::max(hoechstesMaximum, balken->maximum());
+    });
     herunterladen();
+    const auto groesse = static_cast<int>(fs::file_size(download() / "OhmexV122.zip"));
+    EXPECT_EQ(hoechstesMaximum, groesse);
+    EXPECT_EQ(hoechsterStand, groesse);
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
     EXPECT_TRUE(server.anfragen().contains(
         "/Uploads/OhmexV122.zip\ttext/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"));
