@@ -188,7 +188,8 @@ std::string MailURI(std::string_view adresse)
 Updateeinstellungen Updateeinstellungen_lesen(const IniDatei& ini)
 {
     Updateeinstellungen e;
-    if (const auto s = ini.lesen("Update", "Server"); s && ServerGueltig(*s))
+    // A server that is not valid is kept, so the update reports it instead of asking another one.
+    if (const auto s = ini.lesen("Update", "Server"))
         e.Server = *s;
     if (const auto s = ini.lesen("Update", "CAFile"))
         e.CAFile = *s;

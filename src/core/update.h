@@ -81,8 +81,9 @@ struct Updateeinstellungen {
     std::string EMail = "ohmex@varnok.de";  // [Info] EMail
 };
 
-// Reads [Update] Server, CAFile and [Info] WebSeite, EMail; a missing key or an address that is
-// not valid keeps the built-in value.
+// Reads [Update] Server, CAFile and [Info] WebSeite, EMail; a missing key keeps the built-in value,
+// and so do a web page or mail address that could change what the link does. The server is
+// checked when it is asked (Adresse).
 Updateeinstellungen Updateeinstellungen_lesen(const IniDatei& ini);
 
 } // namespace ohmex

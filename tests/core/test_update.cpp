@@ -170,7 +170,8 @@ TEST(UpdateKern, EinstellungenMitVorgaben)
     // Values that could change what the address does keep the built-in ones.
     const auto unsinn = Updateeinstellungen_lesen(IniDatei::ausBytes(
         "[Update]\r\nServer=evil.example/pfad\r\n[Info]\r\nWebSeite=file:///etc/passwd\r\nEMail=a@b.de?attach=x\r\n"));
-    EXPECT_EQ(unsinn.Server, vorgabe.Server);
+    EXPECT_EQ(unsinn.Server, "evil.example/pfad");
+    EXPECT_THROW(Adresse(unsinn.Server, VersionsdateiPfad), std::invalid_argument);
     EXPECT_EQ(unsinn.WebSeite, vorgabe.WebSeite);
     EXPECT_EQ(unsinn.EMail, vorgabe.EMail);
 }

@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -426,6 +427,39 @@ TEST_F(UpdateTest, SchliessenLoeschtDenDownloadOrdnerErstNachDemUpdater)
     schreiben(weiter, "");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !fs::exists(download()); }, 10000));
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
+}
+
+TEST_F(UpdateTest, UngueltigerServerWirdGemeldet)
+{
+    schreiben(lauf.ordner() / "OhmexV121.ini", "[Update]\r\nServer=https://127.0.0.1/\r\n");
+    lauf.starten();
+    dialogOeffnen();
+    EXPECT_EQ(lauf.protokoll.texte(),
+              QStringList{"Der Update-Server \"https://127.0.0.1/\" in den Einstellungen ist kein Rechnername mit Port."});
+    EXPECT_EQ(status(), Entwurf);
+}
+
+TEST_F(UpdateTest, NichtBeschreibbarerProgrammordnerBrauchtDenAdministrator)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write into every folder";
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    server.archiv("/Uploads/OhmexV122.zip", Release122);
+    schreiben(lauf.ordner() / "Nachlader1", "#!/bin/sh\nexit 0\n", Ausfuehrbar);
+    mitServerStarten();
+    dialogOeffnen();
+    herunterladen();
+    fs::permissions(lauf.ordner(), fs::perms::owner_write, fs::perm_options::remove);
+    lauf.protokoll.leeren();
+    lauf.klicken("Update_B_Install");
+    // Without an administrator who agrees (no pkexec, or no one to ask) the start is refused.
+    const bool gemeldet = QTest::qWaitFor([&] { return !lauf.protokoll.meldungen.isEmpty(); }, 20000);
+    fs::permissions(lauf.ordner(), fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(gemeldet);
+    EXPECT_EQ(lauf.protokoll.texte(),
+              QStringList{"Fehler Updater: Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim "
+                          "Zugriff auf eine gesperrte Datei im Netz."});
+    EXPECT_FALSE(im9("Update_I_InstallOK")->isVisible());
 }
 
 TEST_F(UpdateTest, PruefungBeimStart)
