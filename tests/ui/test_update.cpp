@@ -476,8 +476,9 @@ TEST_F(UpdateTest, PruefungBeimStart)
         lauf.protokoll.leeren();
         mitServerStarten("[Optionen]\r\nAutoUpdate=1\r\n");
         EXPECT_EQ(form9()->isVisible(), f.gezeigt);
-        if (f.gezeigt)
+        if (f.gezeigt) {
             EXPECT_EQ(status(), Verfuegbar);
+        }
         EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
     }
     // Unreachable server: the start-up reports it and goes on without the dialog.
