@@ -29,3 +29,12 @@ void Fehlermeldung(QWidget* eltern, const QString& text)
 }
 
 } // namespace ohmex::plattform
+
+namespace ohmex::plattform {
+
+void Mitteilung(QWidget* eltern, const QString& text)
+{
+    zeigen(eltern, QMessageBox::NoIcon, QStringLiteral("Ohmex V1.2"), text);
+}
+
+} // namespace ohmex::plattform

@@ -13,3 +13,10 @@ namespace ohmex::plattform {
 void Fehlermeldung(QWidget* eltern, const QString& text);
 
 } // namespace ohmex::plattform
+
+namespace ohmex::plattform {
+
+// Plain box of the update dialog: no icon, the program's title, one "OK".
+void Mitteilung(QWidget* eltern, const QString& text);
+
+} // namespace ohmex::plattform

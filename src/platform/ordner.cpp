@@ -32,3 +32,31 @@ std::filesystem::path Einstellungsordner(const std::filesystem::path& programmOr
 }
 
 } // namespace ohmex::plattform
+
+#include "core/update.h"
+
+#include <stdexcept>
+
+namespace ohmex::plattform {
+
+std::filesystem::path Dokumenteordner()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+}
+
+std::filesystem::path Downloadordner()
+{
+    const auto dokumente = Dokumenteordner();
+    if (dokumente.empty() || !dokumente.is_absolute())
+        throw std::runtime_error("Der Ordner für Dokumente ist nicht bekannt.");
+    return dokumente / DownloadOrdnerName;
+}
+
+bool DelDir(const std::filesystem::path& ordner)
+{
+    std::error_code f;
+    std::filesystem::remove_all(ordner, f);
+    return !f;
+}
+
+} // namespace ohmex::plattform

@@ -16,3 +16,17 @@ std::filesystem::path Einstellungsordner(const std::filesystem::path& programmOr
                                          const std::filesystem::path& anwendungsdaten);
 
 } // namespace ohmex::plattform
+
+namespace ohmex::plattform {
+
+// The user's documents folder (XDG); empty when the system names none.
+std::filesystem::path Dokumenteordner();
+
+// The download folder of the update below the documents folder; throws std::runtime_error
+// when there is no documents folder.
+std::filesystem::path Downloadordner();
+
+// Deletes a folder with all its content without following links; a missing folder is no error.
+bool DelDir(const std::filesystem::path& ordner);
+
+} // namespace ohmex::plattform

@@ -146,6 +146,11 @@ void TForm1::fensterAnlegen()
     m_form3 = new TForm3(this);
     m_form4 = new TForm4(this);
     m_form9 = new TForm9(this);
+    m_form9->setProgrammOrdner(m_programmOrdner);
+    connect(m_form3, &TForm3::Info_B_UpdatesClick, m_form9, [this] {
+        m_form9->show();
+        m_form9->raise();
+    });
     connect(m_sternDreieck, &SternDreieckSeite::andereDarstellungen, m_form4, &TForm4::zeigen);
 }
 
@@ -289,7 +294,8 @@ void TForm1::FormShow()
         ohmex::plattform::WarntonAus();
         radioknoepfeVorbereiten();
         setWindowTitle(QStringLiteral("  Ohmex Version 1.2      by  Varnok"));
-        // The update check at start joins here with the update dialog.
+        if (m_form2->automatischNachUpdatesSehen() && m_form9->neuereVersionAufServer())
+            m_form9->show();
     } catch (const std::exception& fehler) {
         if (!m_iniGelesen) {
             try {
@@ -396,6 +402,10 @@ std::vector<TForm1::Leseschritt> TForm1::leseschritte()
 void TForm1::IniFileLaden(const ohmex::IniDatei& ini)
 {
     const char aktuell = A.toLatin1();
+    // The update keys are plain texts that cannot fail; read first, they hold whatever follows.
+    const auto update = ohmex::Updateeinstellungen_lesen(ini);
+    m_form3->setEinstellungen(update);
+    m_form9->setEinstellungen(update);
     const auto schritte = leseschritte();
     for (m_leseschritt = 0; m_leseschritt < static_cast<int>(schritte.size()); ++m_leseschritt)
         schritte[m_leseschritt].lesen(ini, aktuell);

@@ -1,0 +1,47 @@
+#pragma once
+// A real HTTPS server on 127.0.0.1 for the update tests (python3's http.server with ssl),
+// with certificates made by the openssl command at test time. Started and stopped by the test.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+class Updateserver {
+public:
+    enum class Zertifikat {
+        gut,         // signed by the test authority for 127.0.0.1
+        falscherName, // signed by the test authority, but for another host name
+        fremd,       // for 127.0.0.1, signed by an authority nobody trusts
+    };
+
+    explicit Updateserver(Zertifikat art = Zertifikat::gut);
+    ~Updateserver();
+
+    // "127.0.0.1:<port>", the value of [Update] Server.
+    QString server() const { return m_server; }
+    // The PEM file of the test authority, the value of [Update] CAFile.
+    static QString caDatei();
+
+    // A file the server serves under pfad ("/Uploads/...").
+    void datei(const QString& pfad, const QByteArray& inhalt);
+    // pfad is served no more (404).
+    void entfernen(const QString& pfad);
+    // pfad answers 302 with Location ziel.
+    void umleitung(const QString& pfad, const QString& ziel);
+    // A ZIP archive under pfad; beschreibung as the tool takes it (a JSON list of entries).
+    void archiv(const QString& pfad, const QString& beschreibung);
+    // Every request so far as "path<TAB>Accept header".
+    QStringList anfragen() const;
+
+private:
+    QTemporaryDir m_ordner;
+    QProcess m_prozess;
+    QString m_server;
+};
+
+// Runs the tool's archive maker: writes a ZIP file to ziel.
+void Archiv_erstellen(const QString& ziel, const QString& beschreibung);
