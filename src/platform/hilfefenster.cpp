@@ -71,7 +71,10 @@ Hilfefenster::Hilfefenster(std::filesystem::path datei, QWidget* eltern)
     m_inhalt = new QListWidget(this);
     m_inhalt->setObjectName("Hilfe_Inhalt");
     m_inhalt->setFrameShape(QFrame::NoFrame);
-    m_inhalt->setSpacing(1);
+    m_inhalt->setWordWrap(true);
+    m_inhalt->setResizeMode(QListView::Adjust);
+    m_inhalt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_inhalt->setStyleSheet(QStringLiteral("QListWidget::item { padding: 3px 4px; }"));
     QPalette liste = m_inhalt->palette();
     liste.setColor(QPalette::Base, QColor(216, 233, 216));
     liste.setColor(QPalette::Highlight, QColor(79, 127, 85));
@@ -91,7 +94,7 @@ Hilfefenster::Hilfefenster(std::filesystem::path datei, QWidget* eltern)
     teiler->addWidget(m_inhalt);
     teiler->addWidget(m_browser);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({210, 690});
+    teiler->setSizes({240, 660});
     teiler->setChildrenCollapsible(false);
 
     auto* leiste = new QHBoxLayout;
@@ -112,7 +115,8 @@ Hilfefenster::Hilfefenster(std::filesystem::path datei, QWidget* eltern)
     connect(anfang, &QPushButton::clicked, this, [this] { m_browser->scrollToAnchor(QStringLiteral("einfuehrung")); });
     connect(m_browser, &QTextBrowser::backwardAvailable, zurueck, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, vor, &QPushButton::setEnabled);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { inhaltNachfuehren(); });
+    // A jump inside the file changes the history, not always the source.
+    connect(m_browser, &QTextBrowser::historyChanged, this, [this] { inhaltNachfuehren(); });
     connect(m_inhalt, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
         QUrl ziel = m_browser->source();
         ziel.setFragment(eintrag->data(AnkerRolle).toString());
@@ -167,6 +171,7 @@ bool Hilfefenster::kontextZeigen(int kontext)
         m_browser->scrollToAnchor(anker);
     else
         m_browser->verticalScrollBar()->setValue(0);
+    inhaltNachfuehren();
 
     show();
     raise();
