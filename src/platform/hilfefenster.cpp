@@ -7,10 +7,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -112,16 +114,14 @@ Hilfefenster::Hilfefenster(std::filesystem::path datei, QWidget* eltern)
 
     connect(zurueck, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(vor, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(anfang, &QPushButton::clicked, this, [this] { m_browser->scrollToAnchor(QStringLiteral("einfuehrung")); });
+    connect(anfang, &QPushButton::clicked, this, [this] { springen(QStringLiteral("einfuehrung")); });
     connect(m_browser, &QTextBrowser::backwardAvailable, zurueck, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, vor, &QPushButton::setEnabled);
     // A jump inside the file changes the history, not always the source.
     connect(m_browser, &QTextBrowser::historyChanged, this, [this] { inhaltNachfuehren(); });
-    connect(m_inhalt, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
-        QUrl ziel = m_browser->source();
-        ziel.setFragment(eintrag->data(AnkerRolle).toString());
-        m_browser->setSource(ziel);
-    });
+    connect(m_inhalt, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* eintrag) { springen(eintrag->data(AnkerRolle).toString()); });
+
 }
 
 bool Hilfefenster::kontextZeigen(int kontext)
@@ -166,21 +166,53 @@ bool Hilfefenster::kontextZeigen(int kontext)
         m_notiz->show();
     }
     m_browser->setSource(ziel);
+    show();
+    randSetzen();
     // Asked again for the topic already shown: back to its start all the same.
     if (m_gefunden)
         m_browser->scrollToAnchor(anker);
     else
         m_browser->verticalScrollBar()->setValue(0);
     inhaltNachfuehren();
-
-    show();
     raise();
     activateWindow();
     return true;
 }
 
+void Hilfefenster::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(ereignis);
+}
+
+void Hilfefenster::springen(const QString& anker)
+{
+    QUrl ziel = m_browser->source();
+    ziel.setFragment(anker);
+    m_browser->setSource(ziel);
+    randSetzen();
+    m_browser->scrollToAnchor(anker);
+    inhaltNachfuehren();
+}
+
+void Hilfefenster::randSetzen()
+{
+    // Room below the end, so that the last topic too can stand at the top of the view.
+    // Loading a file brings its own frame format, so this follows every navigation.
+    QTextFrame* wurzel = m_browser->document()->rootFrame();
+    QTextFrameFormat rand = wurzel->frameFormat();
+    const qreal unten = m_browser->viewport()->height();
+    if (rand.bottomMargin() < unten) {
+        rand.setBottomMargin(unten);
+        wurzel->setFrameFormat(rand);
+    }
+}
+
 void Hilfefenster::inhaltAufbauen()
 {
+
     // The contents list follows the headings that carry an anchor, so the file alone decides it.
     m_inhalt->clear();
     for (QTextBlock b = m_browser->document()->begin(); b.isValid(); b = b.next()) {

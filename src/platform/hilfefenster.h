@@ -29,7 +29,12 @@ public:
     bool themaGefunden() const { return m_gefunden; }
     QTextBrowser* browser() const { return m_browser; }
 
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
 private:
+    void springen(const QString& anker);
+    void randSetzen();
     void inhaltAufbauen();
     void inhaltNachfuehren();
 

@@ -117,7 +117,7 @@ TEST(Hilfe, LabelUndSymbolJederSeiteOeffnenIhrThema)
         }
         // The topics follow each other in the file, so each one lies further down.
         const int stelle = h.fenster()->browser()->verticalScrollBar()->value();
-        EXPECT_GE(stelle, vorher);
+        EXPECT_GT(stelle, vorher);
         vorher = stelle;
     }
     EXPECT_GT(vorher, 0);
@@ -234,7 +234,13 @@ TEST(Hilfe, InhaltslisteUndZurueck)
     EXPECT_EQ(h.fenster()->browser()->source().fragment(), "kontext160");
     EXPECT_EQ(inhalt->currentItem()->text(), QString::fromUtf8("Zeitgeber NE555"));
 
-    for (const Verweis& v : {Verweise[0], Verweise[6]}) {
+    h.fenster()->findChild<QPushButton*>("Hilfe_B_Anfang")->click();
+    EXPECT_EQ(h.fenster()->browser()->source().fragment(), "einfuehrung");
+    EXPECT_EQ(inhalt->currentRow(), 0);
+    QTest::keyClick(h.fenster()->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(h.offen());
+
+    for (const Verweis& v : {Verweise[0], Verweise[2], Verweise[6], Verweise[9]}) {
         h.zeigen(v);
         h.f1();
         Bild_speichern(h.fenster(), QStringLiteral("hilfe_%1").arg(v.kontext));
