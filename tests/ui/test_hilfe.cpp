@@ -240,7 +240,7 @@ TEST(Hilfe, InhaltslisteUndZurueck)
     QTest::keyClick(h.fenster()->browser(), Qt::Key_Escape);
     EXPECT_FALSE(h.offen());
 
-    for (const Verweis& v : {Verweise[0], Verweise[2], Verweise[6], Verweise[9]}) {
+    for (const Verweis& v : Verweise) {
         h.zeigen(v);
         h.f1();
         Bild_speichern(h.fenster(), QStringLiteral("hilfe_%1").arg(v.kontext));
