@@ -3,6 +3,7 @@
 #include "core/dateien.h"
 #include "core/inidatei.h"
 #include "core/zahlen.h"
+#include "platform/hilfefenster.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/signalton.h"
@@ -122,13 +123,7 @@ TForm1::TForm1(const std::filesystem::path& programmOrdner) : QWidget(nullptr), 
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] {
-        const int haupt = PageControl1->currentIndex();
-        const int farbseite = PageControl2->currentIndex();
-        // The SMD page came after the numbering of the topics and has its own, 190.
-        const int kontext = haupt != 0 ? 110 + 10 * haupt : farbseite == 3 ? 190 : 90 + 10 * farbseite;
-        Hilfe_anzeigen(kontext);
-    });
+    connect(f1, &QShortcut::activated, this, &TForm1::FormKeyDown);
 }
 
 TForm1::~TForm1() = default;
@@ -142,7 +137,8 @@ void TForm1::FormCreate()
 
 void TForm1::fensterAnlegen()
 {
-    m_form2 = new TForm2(this);
+    m_form2 = new TForm2(A, this);
+    optionenVerbinden();
     m_form3 = new TForm3(this);
     m_form4 = new TForm4(this);
     m_form9 = new TForm9(this);
@@ -152,6 +148,19 @@ void TForm1::fensterAnlegen()
         m_form9->raise();
     });
     connect(m_sternDreieck, &SternDreieckSeite::andereDarstellungen, m_form4, &TForm4::zeigen);
+}
+
+void TForm1::optionenVerbinden()
+{
+    connect(m_form2, &TForm2::kurzhinweiseGeschaltet, m_hinweise, &Hinweisanzeige::setAn);
+    connect(m_form2, &TForm2::vordergrundGeschaltet, this, [this](bool an) {
+        // New window flags hide a shown window; it comes back at once.
+        const bool sichtbar = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, an);
+        if (sichtbar)
+            show();
+    });
+    connect(m_form2, &TForm2::tjmaxGeaendert, this, [this](double tjmax) { m_lm317->LM317_Berechnungen.Tjmax = tjmax; });
 }
 
 void TForm1::seitenAnlegen()
@@ -452,7 +461,6 @@ void TForm1::IniFileschreiben()
 
 void TForm1::Hilfe_anzeigen(int kontext)
 {
-    Q_UNUSED(kontext);
     if (!Hilfe) {
         ohmex::plattform::Fehlermeldung(
             this, QStringLiteral("Die Hilfe-Datei  \"%1\"  konnte leider nicht gefunden werden. Es kann keine Hilfe "
@@ -461,14 +469,35 @@ void TForm1::Hilfe_anzeigen(int kontext)
                       .arg(Hilfedatei));
         return;
     }
-    // Opening the topic comes with the help viewer.
+    Hilfekontext_oeffnen(kontext);
+}
+
+void TForm1::FormKeyDown()
+{
+    // F1 does not look at Hilfe: with the file missing the viewer says so itself.
+    const int haupt = PageControl1->currentIndex();
+    const int farbe = PageControl2->currentIndex();
+    if (haupt == 0 && farbe >= 0 && farbe <= 2)
+        Hilfekontext_oeffnen(90 + 10 * farbe);
+    else if (haupt == 0 && farbe == 3)
+        Hilfekontext_oeffnen(HilfeSmd.kontext); // came after the numbering of the topics
+    else if (haupt >= 1 && haupt <= 7)
+        Hilfekontext_oeffnen(110 + 10 * haupt);
+}
+
+void TForm1::Hilfekontext_oeffnen(int kontext)
+{
+    if (!m_hilfefenster)
+        m_hilfefenster = new ohmex::plattform::Hilfefenster(m_programmOrdner / Hilfedatei.toStdString(), this);
+    m_hilfefenster->kontextZeigen(kontext);
 }
 
 void TForm1::closeEvent(QCloseEvent* ereignis)
 {
     FormClose();
     for (QWidget* fenster : {static_cast<QWidget*>(m_form2), static_cast<QWidget*>(m_form3),
-                             static_cast<QWidget*>(m_form4), static_cast<QWidget*>(m_form9)})
+                             static_cast<QWidget*>(m_form4), static_cast<QWidget*>(m_form9),
+                             static_cast<QWidget*>(m_hilfefenster)})
         if (fenster)
             fenster->hide();
     ereignis->accept();

@@ -12,6 +12,10 @@
 #include <functional>
 #include <vector>
 
+namespace ohmex::plattform {
+class Hilfefenster;
+}
+
 class DrosselSeite;
 class Hinweisanzeige;
 class KondensatorSeite;
@@ -58,7 +62,10 @@ public:
     void IniFileLaden();
     void IniFileLaden(const ohmex::IniDatei& ini);
     void IniFileschreiben();
+    // A page's help link: the topic, or the message about the missing file.
     void Hilfe_anzeigen(int kontext);
+    // F1: the topic of the visible page, straight to the help viewer.
+    void FormKeyDown();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -68,6 +75,8 @@ private:
     void seitenAnlegen();
     void knoepfeAnlegen();
     void radioknoepfeVorbereiten();
+    void optionenVerbinden();
+    void Hilfekontext_oeffnen(int kontext);
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -95,6 +104,7 @@ private:
     TForm3* m_form3 = nullptr;
     TForm4* m_form4 = nullptr;
     TForm9* m_form9 = nullptr;
+    ohmex::plattform::Hilfefenster* m_hilfefenster = nullptr; // made at the first request
 
     WiderstandSeite* m_widerstand = nullptr;
     DrosselSeite* m_drossel = nullptr;
