@@ -1,6 +1,8 @@
 // The whole update of the E-series page in the finest series: search, both result boxes
 // filled and laid out, and the page painted.
 
+#include "programmlauf.h"
+
 #include "ui/programmstart.h"
 #include "ui/radiogruppe.h"
 #include "ui/seiten/toleranzseite.h"
@@ -20,19 +22,8 @@ namespace {
 ToleranzSeite* seite()
 {
     static ToleranzSeite* s = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "ohmex_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        auto* ordner = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->path() + "/config"));
-        // Without the help file the start-up would wait on its message box.
-        QFile hilfe(ordner->path() + "/OhmexV121.html");
-        hilfe.open(QIODevice::WriteOnly);
-        hilfe.write("<html></html>");
-        hilfe.close();
+        Anwendung_sicherstellen();
+        auto* ordner = Programmordner_anlegen();
         TForm1* f = Programmstart(ordner->path().toStdString());
         f->PageControl1->setCurrentIndex(1);
         auto* t = f->findChild<ToleranzSeite*>("TabSheet5");
