@@ -83,6 +83,9 @@ void Bauteilzeichnung::anordnen()
     if (!gezeigt.isEmpty()) {
         switch (m_form) {
         case Koerperform::Widerstand:
+        case Koerperform::Spule:
+        case Koerperform::Keramik:
+        case Koerperform::Tantal:
             m_umriss = widerstandUmriss(mitten.front(), mitten.back());
             break;
         }

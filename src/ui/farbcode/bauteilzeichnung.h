@@ -11,9 +11,12 @@
 
 class QLabel;
 
-// Body shapes; a coil, a ceramic disc and a tantalum drop join here.
+// Body shapes, all in the body colour so a ring in that colour is no ring.
 enum class Koerperform {
-    Widerstand, // light blue body with rounded end caps
+    Widerstand, // body with rounded end caps, axial leads
+    Spule,      // coil: a full round barrel, axial leads
+    Keramik,    // ceramic capacitor: an upright block with rounded corners, both leads below
+    Tantal,     // tantalum bead: a drop, both leads below
 };
 
 class Bauteilzeichnung : public QWidget {
