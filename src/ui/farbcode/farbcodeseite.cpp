@@ -9,7 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,9 +37,13 @@ Farbcodeseite::Farbcodeseite(const QString& name, const QString& kuerzel, const 
 Farbspalte* Farbcodeseite::spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern)
 {
     auto* spalte = new Farbspalte(spaltendaten(s), m_tabelle, innen());
-    spalte->setGeometry(SpaltenLinks, SpaltenOben, ziffern ? ZiffernBreite : AngabenBreite, SpaltenHoehe);
-    if (ziffern)
-        m_ziffernspalten << spalte;
+    int breite = ziffern ? ZiffernBreite : AngabenBreite;
+    spalte->setGeometry(SpaltenLinks, SpaltenOben, breite, SpaltenHoehe);
+    // Wider where an item text needs it (the group keeps a margin on both sides of its items).
+    constexpr int rand = 6;
+    for (int i = 0; i < spalte->anzahl(); ++i)
+        breite = std::max(breite, spalte->eintrag(i)->sizeHint().width() + rand);
+    m_breiten.insert(spalte, breite);
     return spalte;
 }
 
@@ -113,7 +120,7 @@ void Farbcodeseite::spaltenAnordnen(const QList<Farbspalte*>& reihenfolge)
     for (Farbspalte* s : reihenfolge) {
         if (s->isHidden())
             continue;
-        const int breite = m_ziffernspalten.contains(s) ? ZiffernBreite : AngabenBreite;
+        const int breite = m_breiten.value(s, AngabenBreite);
         s->setGeometry(x, SpaltenOben, breite, SpaltenHoehe);
         x += breite + SpaltenAbstand;
     }

@@ -8,6 +8,7 @@
 #include "ui/farbcode/bauteilzeichnung.h"
 #include "ui/rechnerseite.h"
 
+#include <QHash>
 #include <QList>
 
 #include <string>
@@ -63,7 +64,7 @@ protected:
 private:
     QString m_kuerzel;
     const ohmex::Farbtabelle& m_tabelle;
-    QList<Farbspalte*> m_ziffernspalten;
+    QHash<const Farbspalte*, int> m_breiten;
     QList<QWidget*> m_grenzenteile;
     int m_rechtsY = 4; // next free place in the right-hand column
 };

@@ -50,6 +50,8 @@ void KondensatorSeite::anlegen()
     spaltenAnordnen();
     rahmenAnlegen(Koerperform::Keramik, RG_C_1);
     m_zeichnung->setToolTip(QStringLiteral("eckiger Kondensator (kann auch rund sein)"));
+    // A capacitor is a small part: its rings sit close together, in the order of the columns.
+    m_zeichnung->setRingabstand(22);
     Shape44 = m_zeichnung->ringAnlegen(QStringLiteral("Shape44"), QStringLiteral("1."), RG_C_1);
     Shape45 = m_zeichnung->ringAnlegen(QStringLiteral("Shape45"), QStringLiteral("2."), RG_C_2);
     Shape46 = m_zeichnung->ringAnlegen(QStringLiteral("Shape46"), QStringLiteral("M"), RG_C_M_Ker);
