@@ -37,12 +37,8 @@ Farbcodeseite::Farbcodeseite(const QString& name, const QString& kuerzel, const 
 Farbspalte* Farbcodeseite::spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern)
 {
     auto* spalte = new Farbspalte(spaltendaten(s), m_tabelle, innen());
-    int breite = ziffern ? ZiffernBreite : AngabenBreite;
+    const int breite = ziffern ? ZiffernBreite : AngabenBreite;
     spalte->setGeometry(SpaltenLinks, SpaltenOben, breite, SpaltenHoehe);
-    // Wider where an item text needs it (the group keeps a margin on both sides of its items).
-    constexpr int rand = 6;
-    for (int i = 0; i < spalte->anzahl(); ++i)
-        breite = std::max(breite, spalte->eintrag(i)->sizeHint().width() + rand);
     m_breiten.insert(spalte, breite);
     return spalte;
 }
@@ -120,7 +116,11 @@ void Farbcodeseite::spaltenAnordnen(const QList<Farbspalte*>& reihenfolge)
     for (Farbspalte* s : reihenfolge) {
         if (s->isHidden())
             continue;
-        const int breite = m_breiten.value(s, AngabenBreite);
+        // Wider where an item text needs it (the group keeps a margin on both sides of its items).
+        constexpr int rand = 6;
+        int breite = m_breiten.value(s, AngabenBreite);
+        for (int i = 0; i < s->anzahl(); ++i)
+            breite = std::max(breite, s->eintrag(i)->sizeHint().width() + rand);
         s->setGeometry(x, SpaltenOben, breite, SpaltenHoehe);
         x += breite + SpaltenAbstand;
     }
