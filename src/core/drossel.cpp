@@ -1,7 +1,6 @@
 #include "core/drossel.h"
 
 #include "core/eingabe.h"
-#include "core/widerstand.h"
 #include "core/zahlen.h"
 
 #include <algorithm>
@@ -27,7 +26,6 @@ constexpr std::array<int, 7> MultiJahre{11, 10, 0, 1, 2, 3, 4};
 
 constexpr std::array<Nennwert, 3> ToleranzIEC{{{5, 10}, {10, 11}, {20, ZeileOhne}}};
 constexpr std::array<Nennwert, 6> ToleranzJahre{{{1, 1}, {2, 2}, {0.5, 5}, {5, 10}, {10, 11}, {20, ZeileOhne}}};
-Nennwerte toleranzen(int art) { return iec(art) ? Nennwerte{ToleranzIEC} : Nennwerte{ToleranzJahre}; }
 
 constexpr std::array<Grenzstufe, 4> Grenzstufen{{
     {0.99999, 1, 1, " H"},
@@ -137,44 +135,14 @@ Toleranzgrenzen L_Toleranzen_berechnen(double wert, double toleranz, char dezima
     return Grenzen_Text(wert, toleranz, Grenzstufen, dezimal);
 }
 
-std::optional<double> L_Toleranz_aus_Punkt(int art, int punkt)
+Nennwerte L_Toleranzwerte(int art)
 {
-    return Wert_zum_Punkt(toleranzen(art), punkt);
-}
-
-std::optional<int> L_Toleranz_Farbring_setzen(int art, double toleranz)
-{
-    return Ring_zum_Wert(toleranzen(art), toleranz);
-}
-
-std::string L_Wert_Text(double wert, char dezimal)
-{
-    return Zahlenausgabe(wert, dezimal) + "H";
+    return iec(art) ? Nennwerte{ToleranzIEC} : Nennwerte{ToleranzJahre};
 }
 
 std::string L_Toleranz_Text(double toleranz, char dezimal)
 {
     return KurzText(toleranz, dezimal) + " %";
-}
-
-std::string L_Toleranz_Eingabetext(double toleranz, char dezimal)
-{
-    return Zahlenausgabe(toleranz, dezimal) + "%";
-}
-
-std::vector<std::string> L_E_Reihe(std::string_view feldtext, char dezimal)
-{
-    return E_Reihe_Liste(feldtext, dezimal, R_E_Reihe_Zeilen);
-}
-
-std::string L_Wert_Meldung(std::string_view feldtext, char dezimal)
-{
-    return Meldung_Bereich(feldtext, Grenzwert(L_Wert_min, dezimal), Grenzwert(L_Wert_max, dezimal), "H");
-}
-
-bool L_Toleranz_zulaessig(int art, double toleranz)
-{
-    return L_Toleranz_Farbring_setzen(art, toleranz).has_value();
 }
 
 std::string L_Toleranz_Meldung(int art, std::string_view feldtext)

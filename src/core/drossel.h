@@ -55,34 +55,19 @@ L_Ringe L_Farbringe_setzen(double zahl, int art, char dezimal);
 // Limits of a value (H) at a tolerance (%): two decimals and " H", " mH", " µH" or " nH".
 Toleranzgrenzen L_Toleranzen_berechnen(double wert, double toleranz, char dezimal);
 
-// Tolerance (%) of an item of the kind's tolerance column; none for items without meaning.
-std::optional<double> L_Toleranz_aus_Punkt(int art, int punkt);
-
-// Tolerance-ring row for a tolerance (%), compared exactly; none when the kind has no such ring.
-std::optional<int> L_Toleranz_Farbring_setzen(int art, double toleranz);
+// The kind's tolerances (%) and their rings, compared exactly: IEC 5 gold, 10 silver, 20 no ring;
+// Jahre also 1 brown, 2 red, 0.5 green. A typed tolerance is accepted when it has a ring.
+Nennwerte L_Toleranzwerte(int art);
 
 // --- texts ---
 
-// L_E_Wert text of a value (H): "10,00 µH".
-std::string L_Wert_Text(double wert, char dezimal);
 // L_E_T text after a click or kind switch, tolerance in %: "10 %".
 std::string L_Toleranz_Text(double toleranz, char dezimal);
-// L_E_T text after a typed IEC tolerance (%), in the value formatter's form: "10,00 %".
-std::string L_Toleranz_Eingabetext(double toleranz, char dezimal);
-
-// Entries of E_Reihe_L read from the value field's text (lines as on the resistor page).
-std::vector<std::string> L_E_Reihe(std::string_view feldtext, char dezimal);
 
 // --- typed input ---
 
 inline constexpr double L_Wert_min = 1e-10; // H
 inline constexpr double L_Wert_max = 100;   // H
-
-// Range message for L_E_Wert; feldtext as typed.
-std::string L_Wert_Meldung(std::string_view feldtext, char dezimal);
-
-// Whether a typed tolerance (%) is one of the kind's: IEC 5, 10, 20; Jahre 0.5, 1, 2, 5, 10, 20.
-bool L_Toleranz_zulaessig(int art, double toleranz);
 
 // Message for a tolerance outside the kind's list; feldtext as typed. The two kinds break their lines differently.
 std::string L_Toleranz_Meldung(int art, std::string_view feldtext);

@@ -181,6 +181,11 @@ double Faktor_der_Farbe(Farbe farbe, const Farbtabelle& tabelle, const std::arra
     return zeile ? faktoren[static_cast<std::size_t>(*zeile)] : 1.0;
 }
 
+std::string Wert_mit_Einheit(double wert, std::string_view einheit, char dezimal)
+{
+    return Zahlenausgabe(wert, dezimal) + std::string(einheit);
+}
+
 const std::array<std::string_view, 13> ZiffernPunkte{
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "", "", "",
 };

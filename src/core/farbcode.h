@@ -178,6 +178,9 @@ struct Spaltenbeschreibung {
     std::span<const int> gesperrt;
 };
 
+// Field text of a value in base units: the value formatter's text with the unit appended ("4,70 µH").
+std::string Wert_mit_Einheit(double wert, std::string_view einheit, char dezimal);
+
 // Item texts "0" ... "9" and three empty ones: every digit column.
 extern const std::array<std::string_view, 13> ZiffernPunkte;
 

@@ -24,7 +24,6 @@ constexpr std::array<int, 5> MultiTantal{8, 9, 0, 1, 2};
 // Up to 10 pF: tolerance × 100 (pF; 2000 stands for 20 %).
 constexpr std::array<Nennwert, 5> ToleranzU10{{{10, 1}, {25, 2}, {50, 5}, {100, 9}, {2000, ZeileOhne}}};
 constexpr std::array<Nennwert, 5> ToleranzO10{{{20, 0}, {1, 1}, {2, 2}, {5, 5}, {10, 9}}};
-Nennwerte toleranzen(bool bis10p) { return bis10p ? Nennwerte{ToleranzU10, 100} : Nennwerte{ToleranzO10}; }
 
 constexpr std::array<Nennwert, 12> SpannungKerko{{
     {100, 1}, {200, 2}, {300, 3}, {400, 4}, {500, 5}, {600, 6}, {700, 7},
@@ -34,7 +33,6 @@ constexpr std::array<Nennwert, 12> SpannungKerko{{
 constexpr std::array<Nennwert, 9> SpannungTantal{{
     {100, 0}, {15, 1}, {350, 2}, {63, 4}, {160, 5}, {200, 6}, {250, 8}, {30, 9}, {350, 3},
 }};
-Nennwerte spannungen(int art) { return tantal(art) ? Nennwerte{SpannungTantal, 10} : Nennwerte{SpannungKerko}; }
 
 constexpr std::array<Grenzstufe, 6> Grenzstufen{{
     {0.99999, 1, 1, " F"},
@@ -106,14 +104,9 @@ Toleranzgrenzen C_Toleranzen_berechnen(double wert, double toleranzU10, double t
     return {Grenze_Text(wert + d, Grenzstufen, dezimal), Grenze_Text(wert - d, Grenzstufen, dezimal)};
 }
 
-std::optional<double> C_Toleranz_aus_Punkt(bool bis10p, int punkt)
+Nennwerte C_Toleranzwerte(bool bis10p)
 {
-    return Wert_zum_Punkt(toleranzen(bis10p), punkt);
-}
-
-std::optional<int> C_Toleranz_Farbring_setzen(bool bis10p, double toleranz)
-{
-    return Ring_zum_Wert(toleranzen(bis10p), toleranz);
+    return bis10p ? Nennwerte{ToleranzU10, 100} : Nennwerte{ToleranzO10};
 }
 
 std::string C_Toleranz_Text(bool bis10p, double toleranz, char dezimal)
@@ -122,50 +115,15 @@ std::string C_Toleranz_Text(bool bis10p, double toleranz, char dezimal)
     return KurzText(toleranz, dezimal) + (prozent ? " %" : " pF");
 }
 
-std::optional<double> C_Spannung_aus_Punkt(int art, int punkt)
+Nennwerte C_Spannungswerte(int art)
 {
-    return Wert_zum_Punkt(spannungen(art), punkt);
-}
-
-std::optional<int> C_U_Berechnung(int art, double spannung)
-{
-    return Ring_zum_Wert(spannungen(art), spannung);
-}
-
-std::string C_Wert_Text(double wert, char dezimal)
-{
-    return Zahlenausgabe(wert, dezimal) + "F";
-}
-
-std::string C_Spannung_Text(double spannung, char dezimal)
-{
-    return Zahlenausgabe(spannung, dezimal) + "V";
-}
-
-std::vector<std::string> C_E_Reihe(std::string_view feldtext, char dezimal)
-{
-    return E_Reihe_Liste(feldtext, dezimal, C_E_Reihe_Zeilen);
-}
-
-std::string C_Wert_Meldung(std::string_view feldtext, char dezimal)
-{
-    return Meldung_Bereich(feldtext, Grenzwert(C_Wert_min, dezimal), Grenzwert(C_Wert_max, dezimal), "F");
-}
-
-bool C_Toleranz_zulaessig(bool bis10p, double toleranz)
-{
-    return C_Toleranz_Farbring_setzen(bis10p, toleranz).has_value();
+    return tantal(art) ? Nennwerte{SpannungTantal, 10} : Nennwerte{SpannungKerko};
 }
 
 std::string C_Toleranz_Meldung(bool bis10p, std::string_view feldtext)
 {
     return Meldung_Liste(feldtext, "%", "Toleranzwerte",
                          bis10p ? "               0.1, 0.25, 0.5, 1 pF oder 20 %." : "               1, 2, 5, 10 und 20 %.");
-}
-
-bool C_Spannung_zulaessig(int art, double spannung)
-{
-    return C_U_Berechnung(art, spannung).has_value();
 }
 
 std::string C_Spannung_Meldung(int art, std::string_view feldtext)

@@ -50,51 +50,37 @@ C_Ringe C_Farbringe_setzen(double zahl, int art, char dezimal);
 // Two decimals and " F", " mF", " µF", " nF", " pF" or " fF".
 Toleranzgrenzen C_Toleranzen_berechnen(double wert, double toleranzU10, double toleranzO10, char dezimal);
 
-// Tolerance of a clicked item: pF (or 20 for 20 %) up to 10 pF, % above; none for items without meaning.
-std::optional<double> C_Toleranz_aus_Punkt(bool bis10p, int punkt);
-
-// Tolerance-ring row of the sub-range's scale, compared exactly; none when it has no ring.
-std::optional<int> C_Toleranz_Farbring_setzen(bool bis10p, double toleranz);
+// The sub-range's tolerances and their rings, compared exactly: up to 10 pF in pF × 100
+// (0.1 brown, 0.25 red, 0.5 green, 1 white, 20 = 20 % no ring), above in % (20 black,
+// 1 brown, 2 red, 5 green, 10 white). A typed tolerance is accepted when it has a ring.
+Nennwerte C_Toleranzwerte(bool bis10p);
 
 // C_E_T text: up to 10 pF "0,25 pF" (20 and more: "20 %"), above "10 %".
 std::string C_Toleranz_Text(bool bis10p, double toleranz, char dezimal);
 
 // --- voltage ---
 
-// Voltage (V) of a clicked item of the kind's voltage column; none for items without meaning.
-std::optional<double> C_Spannung_aus_Punkt(int art, int punkt);
-
-// Voltage-ring row for a voltage (V), compared exactly (tantalum × 10); 35 V is red, ceramic 500 V green.
-std::optional<int> C_U_Berechnung(int art, double spannung);
+// The kind's rated voltages (V) and their rings, compared exactly: ceramic 100 brown ... 900 white,
+// 1000 gold, 2000 silver (the item "500 V" without ring reads back as green); tantalum × 10
+// (35 V red, its orange item too). A typed voltage is accepted when it has a ring.
+Nennwerte C_Spannungswerte(int art);
 
 // --- texts ---
-
-// C_E_Wert text of a value (F): "10,00 nF".
-std::string C_Wert_Text(double wert, char dezimal);
-// C_E_U text of a voltage (V): "100,00 V".
-std::string C_Spannung_Text(double spannung, char dezimal);
 
 // The page's lines for E3 ... E96 (blanks differ from the resistor page).
 inline constexpr std::array<std::string_view, 6> C_E_Reihe_Zeilen{
     " E 3    -  >20%", " E 6    -    20%", " E 12  -    10%",
     " E 24  -      5%", " E 48  -      2%", " E 96  -      1%",
 };
-std::vector<std::string> C_E_Reihe(std::string_view feldtext, char dezimal);
 
 // --- typed input ---
 
 inline constexpr double C_Wert_min = 1e-14; // F
 inline constexpr double C_Wert_max = 10;    // F
 
-std::string C_Wert_Meldung(std::string_view feldtext, char dezimal);
-
-// Whether a typed tolerance is one of the sub-range's: up to 10 pF 0.1, 0.25, 0.5, 1 (pF) or 20 (%)
-// (compared × 100), above exactly 1, 2, 5, 10, 20 (%).
-bool C_Toleranz_zulaessig(bool bis10p, double toleranz);
+// Messages for a tolerance or voltage outside the list; feldtext as typed.
 std::string C_Toleranz_Meldung(bool bis10p, std::string_view feldtext);
 
-// Whether a typed voltage (V) is one of the kind's ratings.
-bool C_Spannung_zulaessig(int art, double spannung);
 std::string C_Spannung_Meldung(int art, std::string_view feldtext);
 
 // --- radio columns ---

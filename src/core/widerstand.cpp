@@ -130,7 +130,7 @@ std::vector<std::string> R_E_Reihe(std::string_view feldtext, char dezimal)
 
 std::string R_Wert_Text(double wert, char dezimal)
 {
-    return Zahlenausgabe(wert, dezimal) + std::string(Ohm);
+    return Wert_mit_Einheit(wert, Ohm, dezimal);
 }
 
 std::string R_Toleranz_Text(double toleranz, char dezimal)
@@ -140,12 +140,12 @@ std::string R_Toleranz_Text(double toleranz, char dezimal)
 
 std::string R_Toleranz_Eingabetext(double toleranz, char dezimal)
 {
-    return Zahlenausgabe(toleranz, dezimal) + "%";
+    return Wert_mit_Einheit(toleranz, "%", dezimal);
 }
 
 std::string R_Spannung_Text(double spannung, char dezimal)
 {
-    return Zahlenausgabe(spannung, dezimal) + "V";
+    return Wert_mit_Einheit(spannung, "V", dezimal);
 }
 
 bool R_Wert_zulaessig(double wert)

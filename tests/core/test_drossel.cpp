@@ -1,22 +1,17 @@
 #include "core/drossel.h"
 
+#include "trenner.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace ohmex;
 
+using pruefung::mit;
+using pruefung::Separatoren;
+
 namespace {
-
-constexpr char Separatoren[] = {',', '.'};
-
-std::string mit(std::string text, char dezimal)
-{
-    for (char& c : text)
-        if (c == ',')
-            c = dezimal;
-    return text;
-}
 
 // Rows of FarbenDrossel by name: gold and silver swap places against the resistor page.
 enum : int { schwarz, braun, rot, orange, gelb, gruen, blau, violett, grau, weiss, gold, silber, ohne };
@@ -115,8 +110,6 @@ TEST(DrosselToleranz, GrenzenRingeUndTexte)
             EXPECT_EQ(t.min, mit(g.min, d));
         }
         EXPECT_EQ(L_Toleranz_Text(0.5, d), mit("0,5 %", d));
-        EXPECT_EQ(L_Toleranz_Eingabetext(10, d), mit("10,00 %", d));
-        EXPECT_EQ(L_Wert_Text(4.7e-6, d), mit("4,70 µH", d));
     }
     const struct {
         int art;
@@ -128,29 +121,19 @@ TEST(DrosselToleranz, GrenzenRingeUndTexte)
         {L_Multi, 2, rot},  {L_Multi, 20, ohne},  {L_Dezi, 3, keiner},
     };
     for (const auto& r : ringe) {
-        EXPECT_EQ(L_Toleranz_Farbring_setzen(r.art, r.toleranz), r.ring) << r.art << " " << r.toleranz;
-        EXPECT_EQ(L_Toleranz_zulaessig(r.art, r.toleranz), r.ring.has_value());
+        EXPECT_EQ(Ring_zum_Wert(L_Toleranzwerte(r.art), r.toleranz), r.ring) << r.art << " " << r.toleranz;
         if (r.ring)
-            EXPECT_EQ(L_Toleranz_aus_Punkt(r.art, *r.ring), r.toleranz);
+            EXPECT_EQ(Wert_zum_Punkt(L_Toleranzwerte(r.art), *r.ring), r.toleranz);
     }
-    EXPECT_EQ(L_Toleranz_aus_Punkt(L_IEC, 1), std::nullopt);
+    EXPECT_EQ(Wert_zum_Punkt(L_Toleranzwerte(L_IEC), 1), std::nullopt);
 }
 
 TEST(DrosselMeldungen, WortlautJeFeldUndArt)
 {
-    EXPECT_EQ(L_Wert_Meldung("150", ','),
-              "Die Eingabe 150  ist au\u00DFerhalb\r\rdes g\u00FCltigen Wertebereiches: 100pH bis 100H");
     EXPECT_EQ(L_Toleranz_Meldung(L_IEC, "15"),
               "Die eingegebene Zahl 15%   ist au\u00DFerhalb\r\r der m\u00F6glichen Toleranzwerte 5; 10 oder 20% ");
     EXPECT_EQ(L_Toleranz_Meldung(L_Multi, "3"),
               "Die eingegebene Zahl 3%   ist au\u00DFerhalb der m\u00F6glichen Toleranzwerte\r\r"
               "                    0.5,  1,  2,  5,  10  und  20% ");
     EXPECT_EQ(L_Toleranz_Meldung(L_Dezi, "3"), L_Toleranz_Meldung(L_Multi, "3"));
-}
-
-TEST(DrosselEReihe, ZeilenWieBeimWiderstand)
-{
-    EXPECT_EQ(L_E_Reihe("47,00 \u00B5H", ','),
-              (std::vector<std::string>{" E 3    -  >20%", " E 6    -  20%", " E 12  -  10%", " E 24  -    5%"}));
-    EXPECT_EQ(L_E_Reihe("12.34 nH", '.').size(), 1u);
 }

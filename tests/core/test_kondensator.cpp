@@ -1,22 +1,17 @@
 #include "core/kondensator.h"
 
+#include "trenner.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace ohmex;
 
+using pruefung::mit;
+using pruefung::Separatoren;
+
 namespace {
-
-constexpr char Separatoren[] = {',', '.'};
-
-std::string mit(std::string text, char dezimal)
-{
-    for (char& c : text)
-        if (c == ',')
-            c = dezimal;
-    return text;
-}
 
 enum : int { schwarz, braun, rot, orange, gelb, gruen, blau, violett, grau, weiss, silber, gold, ohne };
 constexpr auto keiner = std::nullopt;
@@ -116,10 +111,9 @@ TEST(KondensatorToleranz, ZweiSkalenDerKeramik)
         {false, 2, rot},     {false, 5, gruen},  {false, 10, weiss}, {false, 0.5, keiner},
     };
     for (const auto& r : ringe) {
-        EXPECT_EQ(C_Toleranz_Farbring_setzen(r.bis10p, r.toleranz), r.ring) << r.toleranz;
-        EXPECT_EQ(C_Toleranz_zulaessig(r.bis10p, r.toleranz), r.ring.has_value());
+        EXPECT_EQ(Ring_zum_Wert(C_Toleranzwerte(r.bis10p), r.toleranz), r.ring) << r.toleranz;
         if (r.ring)
-            EXPECT_DOUBLE_EQ(*C_Toleranz_aus_Punkt(r.bis10p, *r.ring), r.toleranz);
+            EXPECT_DOUBLE_EQ(*Wert_zum_Punkt(C_Toleranzwerte(r.bis10p), *r.ring), r.toleranz);
     }
 }
 
@@ -134,22 +128,19 @@ TEST(KondensatorSpannung, KlickUndRingJeArt)
         {C_Kerko, 50, keiner}, {C_Tantal, 35, rot},     {C_Tantal, 6.3, gelb},   {C_Tantal, 1.5, braun},
         {C_Tantal, 3, weiss},  {C_Tantal, 10, schwarz}, {C_Tantal, 12, keiner},  {C_Tantal, 100, keiner},
     };
-    for (const auto& r : ringe) {
-        EXPECT_EQ(C_U_Berechnung(r.art, r.spannung), r.ring) << r.spannung;
-        EXPECT_EQ(C_Spannung_zulaessig(r.art, r.spannung), r.ring.has_value());
-    }
-    EXPECT_EQ(C_Spannung_aus_Punkt(C_Kerko, ohne), 500);
-    EXPECT_EQ(C_Spannung_aus_Punkt(C_Kerko, silber), 2000);
-    EXPECT_EQ(C_Spannung_aus_Punkt(C_Kerko, 0), std::nullopt);
-    EXPECT_EQ(C_Spannung_aus_Punkt(C_Tantal, orange), 35);
-    EXPECT_DOUBLE_EQ(*C_Spannung_aus_Punkt(C_Tantal, gelb), 6.3);
-    EXPECT_EQ(C_Spannung_aus_Punkt(C_Tantal, violett), std::nullopt);
+    for (const auto& r : ringe)
+        EXPECT_EQ(Ring_zum_Wert(C_Spannungswerte(r.art), r.spannung), r.ring) << r.spannung;
+    const auto punkt = [](int art, int p) { return Wert_zum_Punkt(C_Spannungswerte(art), p); };
+    EXPECT_EQ(punkt(C_Kerko, ohne), 500);
+    EXPECT_EQ(punkt(C_Kerko, silber), 2000);
+    EXPECT_EQ(punkt(C_Kerko, 0), std::nullopt);
+    EXPECT_EQ(punkt(C_Tantal, orange), 35);
+    EXPECT_DOUBLE_EQ(*punkt(C_Tantal, gelb), 6.3);
+    EXPECT_EQ(punkt(C_Tantal, violett), std::nullopt);
 }
 
 TEST(KondensatorMeldungen, WortlautJeFeldUndArt)
 {
-    EXPECT_EQ(C_Wert_Meldung("20", ','),
-              "Die Eingabe 20  ist au\u00DFerhalb\r\rdes g\u00FCltigen Wertebereiches: 10fF bis 10F");
     EXPECT_EQ(C_Toleranz_Meldung(true, "2"), "Die eingegebene Zahl 2%  ist au\u00DFerhalb der m\u00F6glichen "
                                              "Toleranzwerte\r\r               0.1, 0.25, 0.5, 1 pF oder 20 %.");
     EXPECT_EQ(C_Toleranz_Meldung(false, "0,5"), "Die eingegebene Zahl 0,5%  ist au\u00DFerhalb der m\u00F6glichen "
@@ -160,13 +151,4 @@ TEST(KondensatorMeldungen, WortlautJeFeldUndArt)
     EXPECT_EQ(C_Spannung_Meldung(C_Tantal, "12"),
               "Die eingegebene Zahl 12 V  ist au\u00DFerhalb der m\u00F6glichen Spannungswerte\r\r"
               " 1.5, 3, 6.3, 10, 16, 20, 25, 35 V");
-}
-
-TEST(KondensatorEReihe, EigeneZeilen)
-{
-    for (const char d : Separatoren) {
-        EXPECT_EQ(C_E_Reihe(mit("4,70 pF", d), d), (std::vector<std::string>{" E 3    -  >20%", " E 6    -    20%",
-                                                                          " E 12  -    10%", " E 24  -      5%"}));
-        EXPECT_EQ(C_E_Reihe(mit("1,00 nF", d), d).back(), " E 96  -      1%");
-    }
 }

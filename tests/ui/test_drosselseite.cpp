@@ -1,34 +1,17 @@
 // The page "Drosseln": the three marking kinds, rings from typed values, values from
 // clicked colours, tolerance rings and messages, the settings and the look.
 
-#include "harness.h"
+#include "farbseite.h"
 
-#include "core/farbcode.h"
-#include "ui/farbcode/farbring.h"
-#include "ui/radiogruppe.h"
 #include "ui/seiten/drosselseite.h"
-#include "ui/seitenreiter.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QRadioButton>
-#include <QTextEdit>
 
 #include <fstream>
-#include <gtest/gtest.h>
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+using namespace pruefung;
 
 namespace {
-
-constexpr char Separatoren[] = {',', '.'};
-
-QString mit(const char* text, char dezimal)
-{
-    QString t = QString::fromUtf8(text);
-    t.replace(QLatin1Char(','), QLatin1Char(dezimal));
-    return t;
-}
 
 const QString E3bisE24 = QStringLiteral(" E 3    -  >20%\n E 6    -  20%\n E 12  -  10%\n E 24  -    5%");
 const QString AlleReihen = E3bisE24 + QStringLiteral("\n E 48  -    2%\n E 96  -    1%");
@@ -39,35 +22,12 @@ const char* const Spaltennamen[] = {"RG_L_Kennung", "RG_L_1",     "RG_L_2",     
 
 enum Art { IEC, Dezi, Multi };
 
-struct Seite {
-    explicit Seite(char dezimal = ',') : lauf(dezimal) { zeigen(); }
+struct Seite : Farbseitenlauf {
+    explicit Seite(char dezimal = ',') : Farbseitenlauf(dezimal, 1, ohmex::FarbenDrossel, "L") {}
 
-    void zeigen()
-    {
-        lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(0);
-        lauf.finde<Seitenreiter>("PageControl2")->setCurrentIndex(1);
-        QCoreApplication::processEvents();
-    }
     DrosselSeite* seite() const { return lauf.finde<DrosselSeite>("TabSheet2"); }
     const DrosselSeite::Daten& daten() const { return seite()->Drossel; }
-    QString text(const char* name) const { return lauf.finde<QLineEdit>(name)->text(); }
-    QString ereihe() const { return lauf.finde<QTextEdit>("E_Reihe_L")->toPlainText(); }
-    RadioGruppe* gruppe(const char* name) const { return lauf.finde<RadioGruppe>(name); }
-    QColor farbe(const char* ring) const { return lauf.finde<QWidget>(ring)->property("farbe").value<QColor>(); }
-
-    QString ringe(std::initializer_list<const char*> namen) const
-    {
-        QStringList s;
-        for (const char* n : namen) {
-            const QColor c = farbe(n);
-            QString name = QStringLiteral("?") + c.name();
-            for (const auto& zeile : ohmex::FarbenDrossel)
-                if (alsQColor(zeile.ring) == c)
-                    name = QString::fromUtf8(zeile.name.data(), static_cast<qsizetype>(zeile.name.size()));
-            s << name;
-        }
-        return s.join(' ');
-    }
+    using Farbseitenlauf::ringe;
     // The rings of the chosen kind, left to right.
     QString ringe() const
     {
@@ -80,27 +40,18 @@ struct Seite {
     int art() const { return gruppe("RG_Drossel")->ItemIndex(); }
     void waehlen(int a) { lauf.klicken(QStringLiteral("RG_Drossel_%1").arg(a)); }
 
-    struct Zustand {
-        double werte[6];
-        QString farben, texte;
-        QList<int> punkte;
-        bool operator==(const Zustand&) const = default;
-    };
-    Zustand zustand() const
+    // Everything a rejected entry must leave as it was.
+    QString zustand() const
     {
         const auto& d = daten();
-        Zustand z{{d.Wert_IEC, d.Wert_Dezi, d.Wert_Multi, d.Toleranz_IEC, d.Toleranz_Dezi, d.Toleranz_Multi}, {}, {}, {}};
-        for (const char* r : Ringnamen)
-            z.farben += farbe(r).name();
-        for (const char* s : Spaltennamen)
-            z.punkte << gruppe(s)->ItemIndex();
-        for (const char* f : {"L_E_Wert", "L_E_T", "L_Tol_max", "L_Tol_min"})
-            z.texte += text(f) + '|';
-        z.texte += ereihe();
-        return z;
+        return QStringLiteral("%1 %2 %3 %4 %5 %6|")
+                   .arg(d.Wert_IEC).arg(d.Wert_Dezi).arg(d.Wert_Multi)
+                   .arg(d.Toleranz_IEC).arg(d.Toleranz_Dezi).arg(d.Toleranz_Multi) +
+               anzeige({"Shape62", "Shape24", "Shape25", "Shape28", "Shape26", "Shape68", "Shape27", "Shape63"},
+                       {"RG_L_Kennung", "RG_L_1", "RG_L_2", "RG_L_3", "RG_L_M_IEC", "RG_L_M_Jahre", "RG_L_T_IEC",
+                        "RG_L_T_Jahre"},
+                       {"L_E_Wert", "L_E_T", "L_Tol_max", "L_Tol_min"});
     }
-
-    Programmlauf lauf;
 };
 
 } // namespace
@@ -286,11 +237,11 @@ TEST(DrosselSeite, AbgelehnteEingabeMeldetUndAendertNichts)
             SCOPED_TRACE(testing::Message() << f.feld << " '" << f.getippt << "', Art " << f.art << ", '" << d << "'");
             if (s.art() != f.art)
                 s.waehlen(f.art);
-            const Seite::Zustand vorher = s.zustand();
+            const QString vorher = s.zustand();
             s.lauf.protokoll.leeren();
             s.lauf.eingeben(f.feld, f.getippt);
             EXPECT_EQ(s.lauf.protokoll.texte(), QStringList{f.meldung.arg(mit(f.getippt, d))});
-            EXPECT_TRUE(s.zustand() == vorher);
+            EXPECT_EQ(s.zustand(), vorher);
         }
         // The limits themselves are accepted.
         s.lauf.protokoll.leeren();
@@ -377,8 +328,6 @@ TEST(DrosselSeite, JedeSpalteStehtUnterIhremRingUndNichtsIstAbgeschnitten)
 {
     Seite s;
     QWidget* innen = s.lauf.finde<QWidget>("TabSheet2_Innen");
-    const QRect hilfe = s.lauf.finde<QWidget>("LHilfe_L")->geometry().united(s.lauf.finde<QWidget>("IHilfe_L")->geometry());
-    const QRect enter = s.lauf.finde<QWidget>("TabSheet2_EnterHinweis")->geometry();
     const auto inInnen = [&](QWidget* w) { return QRect(w->mapTo(innen, QPoint(0, 0)), w->size()); };
     const char* const bilder[] = {"drossel_iec", "drossel_jahre_dezi", "drossel_jahre_multi"};
 
@@ -402,24 +351,7 @@ TEST(DrosselSeite, JedeSpalteStehtUnterIhremRingUndNichtsIstAbgeschnitten)
             vorigeMitte = mitte;
         }
         EXPECT_EQ(gezeigt, a == IEC ? 4 : 5);
-
-        QList<QWidget*> eigene;
-        for (QWidget* w : innen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible() && !w->objectName().startsWith("TabSheet2_") && !w->objectName().contains("Hilfe_L"))
-                eigene << w;
-        for (QWidget* w : eigene) {
-            const QRect r = inInnen(w);
-            EXPECT_TRUE(innen->rect().adjusted(2, 2, -2, -2).contains(r)) << w->objectName().toStdString();
-            EXPECT_FALSE(r.intersects(hilfe)) << w->objectName().toStdString();
-            EXPECT_FALSE(r.intersects(enter)) << w->objectName().toStdString();
-            for (QWidget* v : eigene)
-                if (v != w)
-                    EXPECT_FALSE(r.intersects(inInnen(v))) << w->objectName().toStdString() << " / "
-                                                           << v->objectName().toStdString();
-        }
-        for (const char* name : Spaltennamen)
-            for (QRadioButton* k : s.gruppe(name)->findChildren<QRadioButton*>())
-                EXPECT_LE(k->sizeHint().width(), k->width()) << k->objectName().toStdString();
+        Seitenlayout_pruefen(s, "TabSheet2", "L");
         for (int i = 0; i < 13; ++i) {
             QWidget* feld = s.lauf.finde<QWidget>(QStringLiteral("L_Farben_%1").arg(i));
             EXPECT_EQ(inInnen(feld).center().y(), inInnen(s.gruppe("RG_L_2")->eintrag(i)).center().y()) << i;

@@ -1,101 +1,47 @@
 // The page "Kondensatore": ceramic with its two tolerance scales, tantalum without a
 // tolerance ring, rings from typed values and clicks, voltages, messages, settings, look.
 
-#include "harness.h"
+#include "farbseite.h"
 
-#include "core/farbcode.h"
-#include "ui/farbcode/farbring.h"
-#include "ui/radiogruppe.h"
 #include "ui/seiten/kondensatorseite.h"
-#include "ui/seitenreiter.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QRadioButton>
-#include <QTextEdit>
 
 #include <fstream>
-#include <gtest/gtest.h>
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+using namespace pruefung;
 
 namespace {
-
-constexpr char Separatoren[] = {',', '.'};
-
-QString mit(const char* text, char dezimal)
-{
-    QString t = QString::fromUtf8(text);
-    t.replace(QLatin1Char(','), QLatin1Char(dezimal));
-    return t;
-}
 
 const QString E3bisE24 = QStringLiteral(" E 3    -  >20%\n E 6    -    20%\n E 12  -    10%\n E 24  -      5%");
 const QString AlleReihen = E3bisE24 + QStringLiteral("\n E 48  -      2%\n E 96  -      1%");
 
-const char* const Spaltennamen[] = {"RG_C_1",     "RG_C_2",     "RG_C_M_Ker", "RG_C_M_Tan",
-                                    "RG_C_T_U10", "RG_C_T_O10", "RG_C_U_Ker", "RG_C_U_Tan"};
 const char* const Ringnamen[] = {"Shape44", "Shape45", "Shape46", "Shape47", "Shape69"};
 
 enum Art { Kerko, Tan };
 
-struct Seite {
-    explicit Seite(char dezimal = ',') : lauf(dezimal) { zeigen(); }
+struct Seite : Farbseitenlauf {
+    explicit Seite(char dezimal = ',') : Farbseitenlauf(dezimal, 2, ohmex::FarbenKondensator, "C") {}
 
-    void zeigen()
-    {
-        lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(0);
-        lauf.finde<Seitenreiter>("PageControl2")->setCurrentIndex(2);
-        QCoreApplication::processEvents();
-    }
     KondensatorSeite* seite() const { return lauf.finde<KondensatorSeite>("TabSheet3"); }
     const KondensatorSeite::Daten& daten() const { return seite()->Kondensator; }
-    QString text(const char* name) const { return lauf.finde<QLineEdit>(name)->text(); }
-    QString ereihe() const { return lauf.finde<QTextEdit>("E_Reihe_C")->toPlainText(); }
-    RadioGruppe* gruppe(const char* name) const { return lauf.finde<RadioGruppe>(name); }
-    bool sichtbar(const char* name) const { return lauf.finde<QWidget>(name)->isVisible(); }
-    QColor farbe(const char* ring) const { return lauf.finde<QWidget>(ring)->property("farbe").value<QColor>(); }
-
-    QString ringe(std::initializer_list<const char*> namen) const
-    {
-        QStringList s;
-        for (const char* n : namen) {
-            const QColor c = farbe(n);
-            QString name = QStringLiteral("?") + c.name();
-            for (const auto& zeile : ohmex::FarbenKondensator)
-                if (alsQColor(zeile.ring) == c)
-                    name = QString::fromUtf8(zeile.name.data(), static_cast<qsizetype>(zeile.name.size()));
-            s << name;
-        }
-        return s.join(' ');
-    }
+    using Farbseitenlauf::ringe;
     QString ringe() const { return ringe({"Shape44", "Shape45", "Shape46"}); }
     int art() const { return gruppe("RG_Kondensatore")->ItemIndex(); }
     void waehlen(int a) { lauf.klicken(QStringLiteral("RG_Kondensatore_%1").arg(a)); }
 
-    struct Zustand {
-        double werte[7];
-        QString farben, texte;
-        QList<int> punkte;
-        bool operator==(const Zustand&) const = default;
-    };
-    Zustand zustand() const
+    // Everything a rejected entry must leave as it was.
+    QString zustand() const
     {
         const auto& d = daten();
-        Zustand z{{d.Wert_Ker, d.Wert_Tan, d.Toleranz_U10, d.Toleranz_O10, d.Spannung_U10, d.Spannung_O10,
-                   d.Spannung_Tan},
-                  {}, {}, {}};
-        for (const char* r : Ringnamen)
-            z.farben += farbe(r).name();
-        for (const char* s : Spaltennamen)
-            z.punkte << gruppe(s)->ItemIndex() << sichtbar(s);
-        for (const char* f : {"C_E_Wert", "C_E_T", "C_E_U", "C_Tol_max", "C_Tol_min"})
-            z.texte += text(f) + '|';
-        z.texte += ereihe();
-        return z;
+        return QStringLiteral("%1 %2 %3 %4 %5 %6 %7|")
+                   .arg(d.Wert_Ker).arg(d.Wert_Tan).arg(d.Toleranz_U10).arg(d.Toleranz_O10)
+                   .arg(d.Spannung_U10).arg(d.Spannung_O10).arg(d.Spannung_Tan) +
+               anzeige({"Shape44", "Shape45", "Shape46", "Shape47", "Shape69"},
+                       {"RG_C_1", "RG_C_2", "RG_C_M_Ker", "RG_C_M_Tan", "RG_C_T_U10", "RG_C_T_O10", "RG_C_U_Ker",
+                        "RG_C_U_Tan"},
+                       {"C_E_Wert", "C_E_T", "C_E_U", "C_Tol_max", "C_Tol_min"});
     }
-
-    Programmlauf lauf;
 };
 
 } // namespace
@@ -304,11 +250,11 @@ TEST(KondensatorSeite, AbgelehnteEingabeMeldetUndAendertNichts)
             if (s.art() != f.art)
                 s.waehlen(f.art);
             s.lauf.eingeben("C_E_Wert", QString::fromUtf8(f.wert));
-            const Seite::Zustand vorher = s.zustand();
+            const QString vorher = s.zustand();
             s.lauf.protokoll.leeren();
             s.lauf.eingeben(f.feld, f.getippt);
             EXPECT_EQ(s.lauf.protokoll.texte(), QStringList{f.meldung.arg(mit(f.getippt, d))});
-            EXPECT_TRUE(s.zustand() == vorher);
+            EXPECT_EQ(s.zustand(), vorher);
         }
         s.lauf.protokoll.leeren();
         s.lauf.eingeben("C_E_Wert", "10");
@@ -395,10 +341,7 @@ TEST(KondensatorSeite, RingeInDerReiheDerSpaltenUndNichtsIstAbgeschnitten)
 {
     Seite s;
     QWidget* innen = s.lauf.finde<QWidget>("TabSheet3_Innen");
-    const QRect hilfe = s.lauf.finde<QWidget>("LHilfe_C")->geometry().united(s.lauf.finde<QWidget>("IHilfe_C")->geometry());
-    const QRect enter = s.lauf.finde<QWidget>("TabSheet3_EnterHinweis")->geometry();
     const auto inInnen = [&](QWidget* w) { return QRect(w->mapTo(innen, QPoint(0, 0)), w->size()); };
-
     const struct {
         int art;
         const char *wert, *bild;
@@ -429,25 +372,7 @@ TEST(KondensatorSeite, RingeInDerReiheDerSpaltenUndNichtsIstAbgeschnitten)
             vorigeMitte = mitte;
         }
         EXPECT_EQ(gezeigt, a.ringe);
-
-        QList<QWidget*> eigene;
-        for (QWidget* w : innen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible() && !w->objectName().startsWith("TabSheet3_") && !w->objectName().contains("Hilfe_C"))
-                eigene << w;
-        for (QWidget* w : eigene) {
-            const QRect r = inInnen(w);
-            EXPECT_TRUE(innen->rect().adjusted(2, 2, -2, -2).contains(r)) << w->objectName().toStdString();
-            EXPECT_FALSE(r.intersects(hilfe)) << w->objectName().toStdString();
-            EXPECT_FALSE(r.intersects(enter)) << w->objectName().toStdString();
-            for (QWidget* v : eigene)
-                if (v != w)
-                    EXPECT_FALSE(r.intersects(inInnen(v))) << w->objectName().toStdString() << " / "
-                                                           << v->objectName().toStdString();
-        }
-        for (const char* name : Spaltennamen)
-            if (s.gruppe(name)->isVisible())
-                for (QRadioButton* k : s.gruppe(name)->findChildren<QRadioButton*>())
-                EXPECT_LE(k->sizeHint().width(), k->width()) << k->objectName().toStdString();
+        Seitenlayout_pruefen(s, "TabSheet3", "C");
     }
     EXPECT_EQ(s.lauf.finde<QWidget>("C_Bauteil")->toolTip(), QStringLiteral("Tantalelko"));
     EXPECT_EQ(s.lauf.finde<QWidget>("Shape44")->toolTip(), QStringLiteral("erster Ring"));

@@ -146,6 +146,19 @@ void Farbcodeseite::ereiheZeigen(const std::vector<std::string>& eintraege)
     m_ereihe->setPlainText(zeilen.join(QLatin1Char('\n')));
 }
 
+void Farbcodeseite::auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
+                                 RadioGruppe* auswahl)
+{
+    const int index = ini.Ganzzahl_lesen(abschnitt, schluessel, 0, 0);
+    auswahl->setItemIndex(std::min(index, auswahl->anzahl() - 1));
+}
+
+void Farbcodeseite::auswahlSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
+                                     const RadioGruppe* auswahl)
+{
+    ini.Ganzzahl_schreiben(abschnitt, schluessel, auswahl->ItemIndex());
+}
+
 void Farbcodeseite::grenzenSichtbar(bool sichtbar)
 {
     for (QWidget* w : m_grenzenteile)

@@ -2,6 +2,7 @@
 
 #include "core/drossel.h"
 #include "core/inidatei.h"
+#include "core/widerstand.h"
 #include "ui/eingabefeld.h"
 #include "ui/farbcode/farbspalte.h"
 #include "ui/radiogruppe.h"
@@ -10,11 +11,21 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr std::string_view Abschnitt = "Drossel";
+
+using D = DrosselSeite::Daten;
+constexpr std::array<Zahlschluessel<D>, 6> Schluessel{{
+    {"IEC", "1e-5", &D::Wert_IEC},
+    {"J-Dezi", "1e-5", &D::Wert_Dezi},
+    {"J-Multi", "1e-5", &D::Wert_Multi},
+    {"Tol-IEC", "10", &D::Toleranz_IEC},
+    {"Tol-Dezi", "10", &D::Toleranz_Dezi},
+    {"Tol-Multi", "10", &D::Toleranz_Multi},
+}};
 
 } // namespace
 
@@ -76,7 +87,7 @@ void DrosselSeite::anlegen()
     toleranz.name = QStringLiteral("L_E_T");
     toleranz.hinweis = QStringLiteral("Eingabe der Toleranz der Drossel");
     toleranz.statt_Bereich = [this](double t, const QString& feldtext) {
-        return L_Toleranz_zulaessig(art(), t) ? QString() : qs(L_Toleranz_Meldung(art(), feldtext.toStdString()));
+        return Ring_zum_Wert(L_Toleranzwerte(art()), t) ? QString() : qs(L_Toleranz_Meldung(art(), feldtext.toStdString()));
     };
     toleranz.uebernehmen = [this](double t) { L_E_T_uebernehmen(t); };
     L_E_T = feldAnlegen(QStringLiteral("L_L_T"), QStringLiteral("Toleranz"), toleranz);
@@ -136,25 +147,12 @@ void DrosselSeite::ersteAuswahl() { RG_Drossel->setItemIndex(ohmex::L_IEC); }
 
 void DrosselSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    Drossel.Wert_IEC = ini.Zahl_lesen(Abschnitt, "IEC", "1e-5", aktuell);
-    Drossel.Wert_Dezi = ini.Zahl_lesen(Abschnitt, "J-Dezi", "1e-5", aktuell);
-    Drossel.Wert_Multi = ini.Zahl_lesen(Abschnitt, "J-Multi", "1e-5", aktuell);
-    Drossel.Toleranz_IEC = ini.Zahl_lesen(Abschnitt, "Tol-IEC", "10", aktuell);
-    Drossel.Toleranz_Dezi = ini.Zahl_lesen(Abschnitt, "Tol-Dezi", "10", aktuell);
-    Drossel.Toleranz_Multi = ini.Zahl_lesen(Abschnitt, "Tol-Multi", "10", aktuell);
-    const int typ = ini.Ganzzahl_lesen(Abschnitt, "Typ", 0, 0);
-    RG_Drossel->setItemIndex(std::min(typ, RG_Drossel->anzahl() - 1));
+    Farbcodeseite::einstellungenLesen<Daten>(ini, Abschnitt, Schluessel, Drossel, "Typ", RG_Drossel, aktuell);
 }
 
 void DrosselSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    ini.Zahl_schreiben(Abschnitt, "IEC", Drossel.Wert_IEC, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "J-Dezi", Drossel.Wert_Dezi, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "J-Multi", Drossel.Wert_Multi, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "Tol-IEC", Drossel.Toleranz_IEC, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "Tol-Dezi", Drossel.Toleranz_Dezi, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "Tol-Multi", Drossel.Toleranz_Multi, aktuell);
-    ini.Ganzzahl_schreiben(Abschnitt, "Typ", RG_Drossel->ItemIndex());
+    Farbcodeseite::einstellungenSchreiben<Daten>(ini, Abschnitt, Schluessel, Drossel, "Typ", RG_Drossel, aktuell);
 }
 
 // --- layout ---
@@ -225,7 +223,7 @@ void DrosselSeite::RG_L_M_JahreClick() { Multiring_geklickt(RG_L_M_Jahre, Shape6
 void DrosselSeite::Toleranzring_geklickt(Farbspalte* spalte, Farbring* ring)
 {
     const int punkt = spalte->ItemIndex();
-    if (const auto toleranz = ohmex::L_Toleranz_aus_Punkt(art(), punkt)) {
+    if (const auto toleranz = ohmex::Wert_zum_Punkt(ohmex::L_Toleranzwerte(art()), punkt)) {
         ring->setFarbe(spalte->farbe(punkt));
         aktuelleToleranz() = *toleranz;
     }
@@ -240,7 +238,7 @@ void DrosselSeite::RG_L_T_JahreClick() { Toleranzring_geklickt(RG_L_T_Jahre, Sha
 
 void DrosselSeite::L_Wert_anzeigen()
 {
-    L_E_Wert->setText(qs(ohmex::L_Wert_Text(aktuellerWert(), dezimal())));
+    L_E_Wert->setText(qs(ohmex::Wert_mit_Einheit(aktuellerWert(), "H", dezimal())));
 }
 
 void DrosselSeite::L_berechnen_und_anzeigen(ohmex::Farbe Farbe, int Stelle)
@@ -286,7 +284,7 @@ void DrosselSeite::L_Farbringe_setzen(double Zahl)
 
 void DrosselSeite::L_Toleranz_Farbring_setzen()
 {
-    const auto zeile = ohmex::L_Toleranz_Farbring_setzen(art(), aktuelleToleranz());
+    const auto zeile = ohmex::Ring_zum_Wert(ohmex::L_Toleranzwerte(art()), aktuelleToleranz());
     if (!zeile)
         return;
     if (art() == ohmex::L_IEC)
@@ -297,7 +295,7 @@ void DrosselSeite::L_Toleranz_Farbring_setzen()
 
 void DrosselSeite::L_E_Reihe()
 {
-    ereiheZeigen(ohmex::L_E_Reihe(L_E_Wert->text().toStdString(), dezimal()));
+    ereiheZeigen(ohmex::E_Reihe_Liste(L_E_Wert->text().toStdString(), dezimal(), ohmex::R_E_Reihe_Zeilen));
 }
 
 // --- typed input ---
@@ -318,5 +316,5 @@ void DrosselSeite::L_E_T_uebernehmen(double toleranz)
     L_Toleranzen_berechnen();
     // The "Jahre" kinds keep the text as typed.
     if (art() == ohmex::L_IEC)
-        L_E_T->setText(qs(ohmex::L_Toleranz_Eingabetext(toleranz, dezimal())));
+        L_E_T->setText(qs(ohmex::Wert_mit_Einheit(toleranz, "%", dezimal())));
 }

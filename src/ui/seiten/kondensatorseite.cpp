@@ -9,11 +9,22 @@
 
 #include <QLabel>
 
-#include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr std::string_view Abschnitt = "Kondensator";
+
+using K = KondensatorSeite::Daten;
+constexpr std::array<Zahlschluessel<K>, 7> Schluessel{{
+    {"Ker", "1e-8", &K::Wert_Ker},
+    {"Tan", "1e-5", &K::Wert_Tan},
+    {"Tol-U10", "10", &K::Toleranz_U10},
+    {"Tol-O10", "10", &K::Toleranz_O10},
+    {"U-U10", "10", &K::Spannung_U10},
+    {"U-O10", "10", &K::Spannung_O10},
+    {"U-Tan", "10", &K::Spannung_Tan},
+}};
 
 } // namespace
 
@@ -80,7 +91,7 @@ void KondensatorSeite::anlegen()
     toleranz.name = QStringLiteral("C_E_T");
     toleranz.hinweis = QStringLiteral("Eingabe der Toleranz des Kondensators");
     toleranz.statt_Bereich = [this](double t, const QString& feldtext) {
-        return C_Toleranz_zulaessig(bis10p(), t) ? QString() : qs(C_Toleranz_Meldung(bis10p(), feldtext.toStdString()));
+        return Ring_zum_Wert(C_Toleranzwerte(bis10p()), t) ? QString() : qs(C_Toleranz_Meldung(bis10p(), feldtext.toStdString()));
     };
     toleranz.uebernehmen = [this](double t) { C_E_T_uebernehmen(t); };
     C_E_T = feldAnlegen(QStringLiteral("C_L_T"), QStringLiteral("Toleranz"), toleranz);
@@ -91,7 +102,7 @@ void KondensatorSeite::anlegen()
     spannung.name = QStringLiteral("C_E_U");
     spannung.hinweis = QStringLiteral("Eingabe der maximal zul\u00E4ssigen Kondensatorspannung");
     spannung.statt_Bereich = [this](double u, const QString& feldtext) {
-        return C_Spannung_zulaessig(art(), u) ? QString() : qs(C_Spannung_Meldung(art(), feldtext.toStdString()));
+        return Ring_zum_Wert(C_Spannungswerte(art()), u) ? QString() : qs(C_Spannung_Meldung(art(), feldtext.toStdString()));
     };
     spannung.uebernehmen = [this](double u) { C_E_U_uebernehmen(u); };
     C_E_U = feldAnlegen(QStringLiteral("C_L_U"), QStringLiteral("Spannung"), spannung);
@@ -129,27 +140,14 @@ void KondensatorSeite::ersteAuswahl() { RG_Kondensatore->setItemIndex(ohmex::C_K
 
 void KondensatorSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    Kondensator.Wert_Ker = ini.Zahl_lesen(Abschnitt, "Ker", "1e-8", aktuell);
-    Kondensator.Wert_Tan = ini.Zahl_lesen(Abschnitt, "Tan", "1e-5", aktuell);
-    Kondensator.Toleranz_U10 = ini.Zahl_lesen(Abschnitt, "Tol-U10", "10", aktuell);
-    Kondensator.Toleranz_O10 = ini.Zahl_lesen(Abschnitt, "Tol-O10", "10", aktuell);
-    Kondensator.Spannung_U10 = ini.Zahl_lesen(Abschnitt, "U-U10", "10", aktuell);
-    Kondensator.Spannung_O10 = ini.Zahl_lesen(Abschnitt, "U-O10", "10", aktuell);
-    Kondensator.Spannung_Tan = ini.Zahl_lesen(Abschnitt, "U-Tan", "10", aktuell);
-    const int typ = ini.Ganzzahl_lesen(Abschnitt, "Typ", 0, 0);
-    RG_Kondensatore->setItemIndex(std::min(typ, RG_Kondensatore->anzahl() - 1));
+    Farbcodeseite::einstellungenLesen<Daten>(ini, Abschnitt, Schluessel, Kondensator, "Typ", RG_Kondensatore,
+                                             aktuell);
 }
 
 void KondensatorSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    ini.Zahl_schreiben(Abschnitt, "Ker", Kondensator.Wert_Ker, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "Tan", Kondensator.Wert_Tan, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "Tol-U10", Kondensator.Toleranz_U10, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "Tol-O10", Kondensator.Toleranz_O10, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "U-U10", Kondensator.Spannung_U10, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "U-O10", Kondensator.Spannung_O10, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "U-Tan", Kondensator.Spannung_Tan, aktuell);
-    ini.Ganzzahl_schreiben(Abschnitt, "Typ", RG_Kondensatore->ItemIndex());
+    Farbcodeseite::einstellungenSchreiben<Daten>(ini, Abschnitt, Schluessel, Kondensator, "Typ", RG_Kondensatore,
+                                                 aktuell);
 }
 
 // --- layout ---
@@ -244,7 +242,7 @@ void KondensatorSeite::RG_C_M_TanClick() { Multiring_geklickt(RG_C_M_Tan); }
 void KondensatorSeite::Toleranzring_geklickt(Farbspalte* spalte, bool untererBereich)
 {
     const int punkt = spalte->ItemIndex();
-    if (const auto toleranz = ohmex::C_Toleranz_aus_Punkt(untererBereich, punkt)) {
+    if (const auto toleranz = ohmex::Wert_zum_Punkt(ohmex::C_Toleranzwerte(untererBereich), punkt)) {
         Shape47->setFarbe(spalte->farbe(punkt));
         (untererBereich ? Kondensator.Toleranz_U10 : Kondensator.Toleranz_O10) = *toleranz;
     }
@@ -259,7 +257,7 @@ void KondensatorSeite::RG_C_T_O10Click() { Toleranzring_geklickt(RG_C_T_O10, fal
 void KondensatorSeite::Spannungsring_geklickt(Farbspalte* spalte)
 {
     const int punkt = spalte->ItemIndex();
-    if (const auto spannung = ohmex::C_Spannung_aus_Punkt(art(), punkt)) {
+    if (const auto spannung = ohmex::Wert_zum_Punkt(ohmex::C_Spannungswerte(art()), punkt)) {
         Shape69->setFarbe(spalte->farbe(punkt));
         if (tantal())
             Kondensator.Spannung_Tan = *spannung;
@@ -276,7 +274,7 @@ void KondensatorSeite::RG_C_U_TanClick() { Spannungsring_geklickt(RG_C_U_Tan); }
 
 void KondensatorSeite::C_Wert_anzeigen()
 {
-    C_E_Wert->setText(qs(ohmex::C_Wert_Text(aktuellerWert(), dezimal())));
+    C_E_Wert->setText(qs(ohmex::Wert_mit_Einheit(aktuellerWert(), "F", dezimal())));
 }
 
 void KondensatorSeite::C_berechnen_und_anzeigen(ohmex::Farbe Farbe, int Stelle)
@@ -319,7 +317,7 @@ void KondensatorSeite::C_Toleranz_Farbring_setzen()
 {
     const bool unten = bis10p();
     const double t = unten ? Kondensator.Toleranz_U10 : Kondensator.Toleranz_O10;
-    if (const auto zeile = ohmex::C_Toleranz_Farbring_setzen(unten, t))
+    if (const auto zeile = ohmex::Ring_zum_Wert(ohmex::C_Toleranzwerte(unten), t))
         (unten ? RG_C_T_U10 : RG_C_T_O10)->stillSetzen(Shape47, *zeile);
 }
 
@@ -333,19 +331,19 @@ void KondensatorSeite::C_Toleranz_Text()
 void KondensatorSeite::C_U_Berechnung()
 {
     const double u = tantal() ? Kondensator.Spannung_Tan : Kondensator.Spannung_U10;
-    if (const auto zeile = ohmex::C_U_Berechnung(art(), u))
+    if (const auto zeile = ohmex::Ring_zum_Wert(ohmex::C_Spannungswerte(art()), u))
         (tantal() ? RG_C_U_Tan : RG_C_U_Ker)->stillSetzen(Shape69, *zeile);
 }
 
 void KondensatorSeite::C_Spannung_anzeigen()
 {
     const double u = tantal() ? Kondensator.Spannung_Tan : Kondensator.Spannung_U10;
-    C_E_U->setText(qs(ohmex::C_Spannung_Text(u, dezimal())));
+    C_E_U->setText(qs(ohmex::Wert_mit_Einheit(u, "V", dezimal())));
 }
 
 void KondensatorSeite::C_E_Reihe()
 {
-    ereiheZeigen(ohmex::C_E_Reihe(C_E_Wert->text().toStdString(), dezimal()));
+    ereiheZeigen(ohmex::E_Reihe_Liste(C_E_Wert->text().toStdString(), dezimal(), ohmex::C_E_Reihe_Zeilen));
 }
 
 // --- typed input ---
