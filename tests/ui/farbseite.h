@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -87,6 +89,41 @@ private:
     const ohmex::Farbtabelle& m_tabelle;
     QString m_kuerzel;
 };
+
+// A rejected entry: exactly this message, and the page as it was.
+template <class Seite>
+void Abgelehnt_pruefen(Seite& s, const char* feld, const char* getippt, const QString& meldung, char dezimal)
+{
+    const QString vorher = s.zustand();
+    s.lauf.protokoll.leeren();
+    s.lauf.eingeben(feld, QString::fromUtf8(getippt));
+    EXPECT_EQ(s.lauf.protokoll.texte(), QStringList{meldung.arg(mit(getippt, dezimal))});
+    EXPECT_EQ(s.zustand(), vorher);
+}
+
+// The settings survive a restart, and a file written under "," reads the same under ".".
+template <class Seite, class Pruefung>
+void Neustart_pruefen(Seite& s, Pruefung pruefen)
+{
+    s.lauf.neuStarten();
+    pruefen(s, ',');
+    s.lauf.beenden();
+    Seite punkt('.');
+    std::filesystem::copy_file(s.lauf.ordner() / "OhmexV121.ini", punkt.lauf.ordner() / "OhmexV121.ini");
+    punkt.lauf.starten();
+    pruefen(punkt, '.');
+    EXPECT_TRUE(punkt.lauf.protokoll.meldungen.isEmpty());
+}
+
+// Starts the program (ended before) on a settings file written under "," with this text after it.
+inline void Mit_Einstellungen_starten(Farbseitenlauf& s, const char* abschnitt)
+{
+    std::ofstream(s.lauf.ordner() / "OhmexV121.ini", std::ios::binary)
+        << "[Dezimalseparator]\r\nDezimals=,\r\n" << abschnitt;
+    s.lauf.protokoll.leeren();
+    s.lauf.starten();
+    s.zeigen();
+}
 
 // The page's own controls lie inside the panel, clear of the footer, the help link and
 // each other, and every shown column's item texts fit their items.

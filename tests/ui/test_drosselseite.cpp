@@ -7,8 +7,6 @@
 
 #include <QLabel>
 
-#include <fstream>
-
 using namespace pruefung;
 
 namespace {
@@ -237,11 +235,7 @@ TEST(DrosselSeite, AbgelehnteEingabeMeldetUndAendertNichts)
             SCOPED_TRACE(testing::Message() << f.feld << " '" << f.getippt << "', Art " << f.art << ", '" << d << "'");
             if (s.art() != f.art)
                 s.waehlen(f.art);
-            const QString vorher = s.zustand();
-            s.lauf.protokoll.leeren();
-            s.lauf.eingeben(f.feld, f.getippt);
-            EXPECT_EQ(s.lauf.protokoll.texte(), QStringList{f.meldung.arg(mit(f.getippt, d))});
-            EXPECT_EQ(s.zustand(), vorher);
+            Abgelehnt_pruefen(s, f.feld, f.getippt, f.meldung, d);
         }
         // The limits themselves are accepted.
         s.lauf.protokoll.leeren();
@@ -285,15 +279,7 @@ TEST(DrosselSeite, JedeArtBehaeltIhreWerteUndUebersteht_denNeustart)
     };
     for (int runde = 0; runde < 2; ++runde)
         pruefen(s, ',');
-    s.lauf.neuStarten();
-    pruefen(s, ',');
-
-    s.lauf.beenden();
-    Seite punkt('.');
-    std::filesystem::copy_file(s.lauf.ordner() / "OhmexV121.ini", punkt.lauf.ordner() / "OhmexV121.ini");
-    punkt.lauf.starten();
-    pruefen(punkt, '.');
-    EXPECT_TRUE(punkt.lauf.protokoll.meldungen.isEmpty());
+    Neustart_pruefen(s, pruefen);
 }
 
 TEST(DrosselSeite, EinstellungenMitFehlendenOderUngueltigenSchluesseln)
@@ -312,11 +298,7 @@ TEST(DrosselSeite, EinstellungenMitFehlendenOderUngueltigenSchluesseln)
     s.lauf.beenden();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.abschnitt);
-        std::ofstream(s.lauf.ordner() / "OhmexV121.ini", std::ios::binary)
-            << "[Dezimalseparator]\r\nDezimals=,\r\n" << f.abschnitt;
-        s.lauf.protokoll.leeren();
-        s.lauf.starten();
-        s.zeigen();
+        Mit_Einstellungen_starten(s, f.abschnitt);
         EXPECT_EQ(s.art(), f.art);
         EXPECT_EQ(s.text("L_E_Wert"), QString::fromUtf8(f.feld));
         EXPECT_EQ(s.ringe(), f.ringe);

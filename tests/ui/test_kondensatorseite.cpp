@@ -7,8 +7,6 @@
 
 #include <QLabel>
 
-#include <fstream>
-
 using namespace pruefung;
 
 namespace {
@@ -250,11 +248,7 @@ TEST(KondensatorSeite, AbgelehnteEingabeMeldetUndAendertNichts)
             if (s.art() != f.art)
                 s.waehlen(f.art);
             s.lauf.eingeben("C_E_Wert", QString::fromUtf8(f.wert));
-            const QString vorher = s.zustand();
-            s.lauf.protokoll.leeren();
-            s.lauf.eingeben(f.feld, f.getippt);
-            EXPECT_EQ(s.lauf.protokoll.texte(), QStringList{f.meldung.arg(mit(f.getippt, d))});
-            EXPECT_EQ(s.zustand(), vorher);
+            Abgelehnt_pruefen(s, f.feld, f.getippt, f.meldung, d);
         }
         s.lauf.protokoll.leeren();
         s.lauf.eingeben("C_E_Wert", "10");
@@ -292,15 +286,7 @@ TEST(KondensatorSeite, WerteUeberstehenDenNeustart)
         EXPECT_EQ(w.Toleranz_O10, 10);
         t.waehlen(Tan);
     };
-    s.lauf.neuStarten();
-    pruefen(s, ',');
-
-    s.lauf.beenden();
-    Seite punkt('.');
-    std::filesystem::copy_file(s.lauf.ordner() / "OhmexV121.ini", punkt.lauf.ordner() / "OhmexV121.ini");
-    punkt.lauf.starten();
-    pruefen(punkt, '.');
-    EXPECT_TRUE(punkt.lauf.protokoll.meldungen.isEmpty());
+    Neustart_pruefen(s, pruefen);
 }
 
 TEST(KondensatorSeite, EinstellungenMitFehlendenOderUngueltigenSchluesseln)
@@ -318,11 +304,7 @@ TEST(KondensatorSeite, EinstellungenMitFehlendenOderUngueltigenSchluesseln)
     s.lauf.beenden();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.abschnitt);
-        std::ofstream(s.lauf.ordner() / "OhmexV121.ini", std::ios::binary)
-            << "[Dezimalseparator]\r\nDezimals=,\r\n" << f.abschnitt;
-        s.lauf.protokoll.leeren();
-        s.lauf.starten();
-        s.zeigen();
+        Mit_Einstellungen_starten(s, f.abschnitt);
         EXPECT_EQ(s.art(), f.art);
         EXPECT_EQ(s.text("C_E_Wert"), QString::fromUtf8(f.feld));
         EXPECT_EQ(s.text("C_E_U"), QString::fromUtf8(f.spannung));
