@@ -90,6 +90,25 @@ private:
     QString m_kuerzel;
 };
 
+// Every enabled item of every shown column clicked, as a user might; the rings keep colours
+// of the page's table and the value field never shows INF or NAN.
+inline void Alle_Punkte_klicken(Farbseitenlauf& s, std::initializer_list<const char*> spalten,
+                                std::initializer_list<const char*> ringnamen, const char* wertfeld)
+{
+    for (const char* spalte : spalten) {
+        RadioGruppe* g = s.gruppe(spalte);
+        if (!g->isVisible())
+            continue;
+        for (int i = 0; i < g->anzahl(); ++i)
+            if (g->eintrag(i)->isEnabled() && g->eintrag(i)->isVisible())
+                s.lauf.klicken(QStringLiteral("%1_%2").arg(spalte).arg(i));
+    }
+    const QString farben = s.ringe(ringnamen);
+    EXPECT_FALSE(farben.contains('?')) << farben.toStdString();
+    EXPECT_FALSE(s.text(wertfeld).contains("INF")) << s.text(wertfeld).toStdString();
+    EXPECT_FALSE(s.text(wertfeld).contains("NAN")) << s.text(wertfeld).toStdString();
+}
+
 // A rejected entry: exactly this message, and the page as it was.
 template <class Seite>
 void Abgelehnt_pruefen(Seite& s, const char* feld, const char* getippt, const QString& meldung, char dezimal)

@@ -245,6 +245,24 @@ TEST(DrosselSeite, AbgelehnteEingabeMeldetUndAendertNichts)
     }
 }
 
+TEST(DrosselSeite, WerteAmRandUndKlicksAufJedenPunkt)
+{
+    const char* const werte[] = {"0,1n", "1,5n", "4,75n", "99n", "100", "99,9", "1234,5n"};
+    Seite s;
+    for (int a : {IEC, Dezi, Multi}) {
+        s.waehlen(a);
+        for (const char* wert : werte) {
+            SCOPED_TRACE(testing::Message() << wert << ", Art " << a);
+            s.lauf.eingeben("L_E_Wert", wert);
+            EXPECT_FALSE(s.ringe().contains('?')) << s.ringe().toStdString();
+            Alle_Punkte_klicken(s, {"RG_L_1", "RG_L_2", "RG_L_3", "RG_L_M_IEC", "RG_L_M_Jahre", "RG_L_T_IEC", "RG_L_T_Jahre"},
+                                {"Shape62", "Shape24", "Shape25", "Shape28", "Shape26", "Shape68", "Shape27", "Shape63"},
+                                "L_E_Wert");
+        }
+    }
+    EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
+}
+
 TEST(DrosselSeite, JedeArtBehaeltIhreWerteUndUebersteht_denNeustart)
 {
     Seite s;

@@ -257,6 +257,27 @@ TEST(KondensatorSeite, AbgelehnteEingabeMeldetUndAendertNichts)
     }
 }
 
+TEST(KondensatorSeite, WerteAmRandUndKlicksAufJedenPunkt)
+{
+    const char* const werte[] = {"10f", "0,05p", "0,1p", "10p", "9,99p", "10,01p", "1µ", "10", "9,9"};
+    Seite s;
+    for (int a : {Kerko, Tan}) {
+        s.waehlen(a);
+        for (const char* wert : werte) {
+            SCOPED_TRACE(testing::Message() << wert << ", Art " << a);
+            s.lauf.eingeben("C_E_Wert", QString::fromUtf8(wert));
+            EXPECT_FALSE(s.ringe().contains('?')) << s.ringe().toStdString();
+            Alle_Punkte_klicken(s, {"RG_C_1", "RG_C_2", "RG_C_M_Ker", "RG_C_M_Tan", "RG_C_T_U10", "RG_C_T_O10",
+                                    "RG_C_U_Ker", "RG_C_U_Tan"},
+                                {"Shape44", "Shape45", "Shape46", "Shape47", "Shape69"}, "C_E_Wert");
+            // The tolerance scale always fits the ceramic value.
+            if (a == Kerko)
+                EXPECT_EQ(s.sichtbar("RG_C_T_U10"), s.daten().Wert_Ker <= 1e-11);
+        }
+    }
+    EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
+}
+
 TEST(KondensatorSeite, WerteUeberstehenDenNeustart)
 {
     Seite s;
