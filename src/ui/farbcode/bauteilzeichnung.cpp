@@ -256,6 +256,16 @@ void Bauteilzeichnung::paintEvent(QPaintEvent*)
     }
 
     p.fillPath(m_umriss, alsQColor(ohmex::Koerperfarbe));
+    if (m_form == Koerperform::Spule) {
+        // The winding shows faintly through the lacquer.
+        p.save();
+        p.setClipPath(m_umriss);
+        p.setPen(QPen(QColor(0x40, 0x50, 0x70, 28), 1));
+        const QRectF k = m_umriss.boundingRect();
+        for (double x = k.left() - k.height(); x < k.right(); x += 3.5)
+            p.drawLine(QPointF(x, k.bottom()), QPointF(x + k.height() * 0.18, k.top()));
+        p.restore();
+    }
     Glanz_malen(p, m_umriss, m_umriss.boundingRect());
     p.strokePath(m_umriss, QPen(Umrissfarbe, 1));
 
