@@ -7,6 +7,7 @@
 #include "core/farbcode.h"
 #include "core/inidatei.h"
 #include "ui/farbcode/bauteilzeichnung.h"
+#include "ui/farbcode/farbspalte.h"
 #include "ui/rechnerseite.h"
 
 #include <QHash>
@@ -19,7 +20,6 @@
 
 class Eingabefeld;
 class Farblegende;
-class Farbspalte;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -44,10 +44,25 @@ protected:
 
     // A colour column of the page's table; digit columns are narrow.
     Farbspalte* spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern);
+    // The same with the page's click handler attached.
+    template <class Seite>
+    Farbspalte* spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern, void (Seite::*klick)())
+    {
+        Farbspalte* spalte = spalteAnlegen(s, ziffern);
+        connect(spalte, &RadioGruppe::Click, static_cast<Seite*>(this), klick);
+        return spalte;
+    }
     // Legend (rows aligned with `vorbild`) and drawing; call once all columns exist.
     void rahmenAnlegen(Koerperform form, const RadioGruppe* vorbild);
-    // The choice of code or kind, top right.
+    // The choice of code or kind, top right, with the page's click handler (the switch).
     RadioGruppe* auswahlAnlegen(const ohmex::Spaltenbeschreibung& s, const QString& hinweis);
+    template <class Seite>
+    RadioGruppe* auswahlAnlegen(const ohmex::Spaltenbeschreibung& s, const QString& hinweis, void (Seite::*klick)())
+    {
+        RadioGruppe* g = auswahlAnlegen(s, hinweis);
+        connect(g, &RadioGruppe::Click, static_cast<Seite*>(this), klick);
+        return g;
+    }
     // An input field with its caption, next in the right-hand column.
     Eingabefeld* feldAnlegen(const QString& labelName, const QString& labelText, const Feldbeschreibung& b);
     // The two tolerance limits, next in the right-hand column.

@@ -39,20 +39,13 @@ void DrosselSeite::anlegen()
 {
     using namespace ohmex;
     RG_L_Kennung = spalteAnlegen(RG_L_Kennung_Spalte, true);
-    RG_L_1 = spalteAnlegen(RG_L_1_Spalte, true);
-    RG_L_2 = spalteAnlegen(RG_L_2_Spalte, true);
-    RG_L_3 = spalteAnlegen(RG_L_3_Spalte, true);
-    RG_L_M_IEC = spalteAnlegen(RG_L_M_IEC_Spalte, false);
-    RG_L_M_Jahre = spalteAnlegen(RG_L_M_Jahre_Spalte, false);
-    RG_L_T_IEC = spalteAnlegen(RG_L_T_IEC_Spalte, false);
-    RG_L_T_Jahre = spalteAnlegen(RG_L_T_Jahre_Spalte, false);
-    connect(RG_L_1, &RadioGruppe::Click, this, &DrosselSeite::RG_L_1Click);
-    connect(RG_L_2, &RadioGruppe::Click, this, &DrosselSeite::RG_L_2Click);
-    connect(RG_L_3, &RadioGruppe::Click, this, &DrosselSeite::RG_L_3Click);
-    connect(RG_L_M_IEC, &RadioGruppe::Click, this, &DrosselSeite::RG_L_M_IECClick);
-    connect(RG_L_M_Jahre, &RadioGruppe::Click, this, &DrosselSeite::RG_L_M_JahreClick);
-    connect(RG_L_T_IEC, &RadioGruppe::Click, this, &DrosselSeite::RG_L_T_IECClick);
-    connect(RG_L_T_Jahre, &RadioGruppe::Click, this, &DrosselSeite::RG_L_T_JahreClick);
+    RG_L_1 = spalteAnlegen(RG_L_1_Spalte, true, &DrosselSeite::RG_L_1Click);
+    RG_L_2 = spalteAnlegen(RG_L_2_Spalte, true, &DrosselSeite::RG_L_2Click);
+    RG_L_3 = spalteAnlegen(RG_L_3_Spalte, true, &DrosselSeite::RG_L_3Click);
+    RG_L_M_IEC = spalteAnlegen(RG_L_M_IEC_Spalte, false, &DrosselSeite::RG_L_M_IECClick);
+    RG_L_M_Jahre = spalteAnlegen(RG_L_M_Jahre_Spalte, false, &DrosselSeite::RG_L_M_JahreClick);
+    RG_L_T_IEC = spalteAnlegen(RG_L_T_IEC_Spalte, false, &DrosselSeite::RG_L_T_IECClick);
+    RG_L_T_Jahre = spalteAnlegen(RG_L_T_Jahre_Spalte, false, &DrosselSeite::RG_L_T_JahreClick);
     // The identification column holds one inert item, at the height of the silver row.
     for (int i = 0; i < RG_L_Kennung->anzahl(); ++i)
         RG_L_Kennung->eintrag(i)->setVisible(i == L_Kennring);
@@ -71,8 +64,8 @@ void DrosselSeite::anlegen()
     Shape63 = m_zeichnung->ringAnlegen(QStringLiteral("Shape63"), QStringLiteral("T"), RG_L_T_Jahre);
     RG_L_Kennung->stillSetzen(Shape62, L_Kennring);
 
-    RG_Drossel = auswahlAnlegen(RG_Drossel_Spalte, QStringLiteral("Auswahl der Kennzeichnungsart"));
-    connect(RG_Drossel, &RadioGruppe::Click, this, &DrosselSeite::RG_DrosselClick);
+    RG_Drossel = auswahlAnlegen(RG_Drossel_Spalte, QStringLiteral("Auswahl der Kennzeichnungsart"),
+                                &DrosselSeite::RG_DrosselClick);
 
     Feldbeschreibung wert;
     wert.name = QStringLiteral("L_E_Wert");

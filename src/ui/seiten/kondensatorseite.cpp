@@ -37,22 +37,14 @@ KondensatorSeite::KondensatorSeite(QChar dezimal, const Hilfeverweis& hilfe, QWi
 void KondensatorSeite::anlegen()
 {
     using namespace ohmex;
-    RG_C_1 = spalteAnlegen(RG_C_1_Spalte, true);
-    RG_C_2 = spalteAnlegen(RG_C_2_Spalte, true);
-    RG_C_M_Ker = spalteAnlegen(RG_C_M_Ker_Spalte, false);
-    RG_C_M_Tan = spalteAnlegen(RG_C_M_Tan_Spalte, false);
-    RG_C_T_U10 = spalteAnlegen(RG_C_T_U10_Spalte, false);
-    RG_C_T_O10 = spalteAnlegen(RG_C_T_O10_Spalte, false);
-    RG_C_U_Ker = spalteAnlegen(RG_C_U_Ker_Spalte, false);
-    RG_C_U_Tan = spalteAnlegen(RG_C_U_Tan_Spalte, false);
-    connect(RG_C_1, &RadioGruppe::Click, this, &KondensatorSeite::RG_C_1Click);
-    connect(RG_C_2, &RadioGruppe::Click, this, &KondensatorSeite::RG_C_2Click);
-    connect(RG_C_M_Ker, &RadioGruppe::Click, this, &KondensatorSeite::RG_C_M_KerClick);
-    connect(RG_C_M_Tan, &RadioGruppe::Click, this, &KondensatorSeite::RG_C_M_TanClick);
-    connect(RG_C_T_U10, &RadioGruppe::Click, this, &KondensatorSeite::RG_C_T_U10Click);
-    connect(RG_C_T_O10, &RadioGruppe::Click, this, &KondensatorSeite::RG_C_T_O10Click);
-    connect(RG_C_U_Ker, &RadioGruppe::Click, this, &KondensatorSeite::RG_C_U_KerClick);
-    connect(RG_C_U_Tan, &RadioGruppe::Click, this, &KondensatorSeite::RG_C_U_TanClick);
+    RG_C_1 = spalteAnlegen(RG_C_1_Spalte, true, &KondensatorSeite::RG_C_1Click);
+    RG_C_2 = spalteAnlegen(RG_C_2_Spalte, true, &KondensatorSeite::RG_C_2Click);
+    RG_C_M_Ker = spalteAnlegen(RG_C_M_Ker_Spalte, false, &KondensatorSeite::RG_C_M_KerClick);
+    RG_C_M_Tan = spalteAnlegen(RG_C_M_Tan_Spalte, false, &KondensatorSeite::RG_C_M_TanClick);
+    RG_C_T_U10 = spalteAnlegen(RG_C_T_U10_Spalte, false, &KondensatorSeite::RG_C_T_U10Click);
+    RG_C_T_O10 = spalteAnlegen(RG_C_T_O10_Spalte, false, &KondensatorSeite::RG_C_T_O10Click);
+    RG_C_U_Ker = spalteAnlegen(RG_C_U_Ker_Spalte, false, &KondensatorSeite::RG_C_U_KerClick);
+    RG_C_U_Tan = spalteAnlegen(RG_C_U_Tan_Spalte, false, &KondensatorSeite::RG_C_U_TanClick);
     // Until the first kind switch: the ceramic columns above 10 pF.
     RG_C_M_Tan->hide();
     RG_C_T_U10->hide();
@@ -75,8 +67,8 @@ void KondensatorSeite::anlegen()
     Shape69->setToolTip(QStringLiteral("Spannungsring"));
 
     RG_Kondensatore = auswahlAnlegen(RG_Kondensatore_Spalte,
-                                     QStringLiteral("Auswahl Keramikkondensator (Kerko) oder Tantalelko (Tan)"));
-    connect(RG_Kondensatore, &RadioGruppe::Click, this, &KondensatorSeite::RG_KondensatoreClick);
+                                     QStringLiteral("Auswahl Keramikkondensator (Kerko) oder Tantalelko (Tan)"),
+                                     &KondensatorSeite::RG_KondensatoreClick);
 
     Feldbeschreibung wert;
     wert.name = QStringLiteral("C_E_Wert");

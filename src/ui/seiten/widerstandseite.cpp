@@ -28,18 +28,12 @@ WiderstandSeite::WiderstandSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidg
 void WiderstandSeite::anlegen()
 {
     using namespace ohmex;
-    RG_R_1 = spalteAnlegen(RG_R_1_Spalte, true);
-    RG_R_2 = spalteAnlegen(RG_R_2_Spalte, true);
-    RG_R_3 = spalteAnlegen(RG_R_3_Spalte, true);
-    RG_R_M = spalteAnlegen(RG_R_M_Spalte, false);
-    RG_R_T = spalteAnlegen(RG_R_T_Spalte, false);
-    RG_R_U = spalteAnlegen(RG_R_U_Spalte, false);
-    connect(RG_R_1, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_1Click);
-    connect(RG_R_2, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_2Click);
-    connect(RG_R_3, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_3Click);
-    connect(RG_R_M, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_MClick);
-    connect(RG_R_T, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_TClick);
-    connect(RG_R_U, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_UClick);
+    RG_R_1 = spalteAnlegen(RG_R_1_Spalte, true, &WiderstandSeite::RG_R_1Click);
+    RG_R_2 = spalteAnlegen(RG_R_2_Spalte, true, &WiderstandSeite::RG_R_2Click);
+    RG_R_3 = spalteAnlegen(RG_R_3_Spalte, true, &WiderstandSeite::RG_R_3Click);
+    RG_R_M = spalteAnlegen(RG_R_M_Spalte, false, &WiderstandSeite::RG_R_MClick);
+    RG_R_T = spalteAnlegen(RG_R_T_Spalte, false, &WiderstandSeite::RG_R_TClick);
+    RG_R_U = spalteAnlegen(RG_R_U_Spalte, false, &WiderstandSeite::RG_R_UClick);
 
     // The drawing places its rings above the columns, so these stand first.
     spaltenAnordnen();
@@ -51,8 +45,7 @@ void WiderstandSeite::anlegen()
     Shape19 = m_zeichnung->ringAnlegen(QStringLiteral("Shape19"), QStringLiteral("T"), RG_R_T);
     Shape20 = m_zeichnung->ringAnlegen(QStringLiteral("Shape20"), QStringLiteral("U"), RG_R_U);
 
-    RG_Widerstand = auswahlAnlegen(RG_Widerstand_Spalte, {});
-    connect(RG_Widerstand, &RadioGruppe::Click, this, &WiderstandSeite::RG_WiderstandClick);
+    RG_Widerstand = auswahlAnlegen(RG_Widerstand_Spalte, {}, &WiderstandSeite::RG_WiderstandClick);
 
     const QString ohm = qs(Ohm);
     Feldbeschreibung wert;
