@@ -66,13 +66,42 @@ RadioGruppe* Farbcodeseite::auswahlAnlegen(const ohmex::Spaltenbeschreibung& s, 
     return g;
 }
 
-Eingabefeld* Farbcodeseite::feldAnlegen(const QString& labelName, const QString& labelText, const Feldbeschreibung& b)
+Eingabefeld* Farbcodeseite::feldAnlegen(const QString& labelText, const Feldbeschreibung& b)
 {
+    QString labelName = b.name;
+    labelName.replace(QStringLiteral("_E_"), QStringLiteral("_L_"));
     Beschriftung(labelName, labelText, innen(), {RechtsLinks, m_rechtsY, RechtsBreite, 16});
     auto* feld = new Eingabefeld(b, m_dezimal, innen());
     feld->setGeometry(RechtsLinks, m_rechtsY + 17, RechtsBreite, 23);
     m_rechtsY += 46;
     return feld;
+}
+
+Eingabefeld* Farbcodeseite::wertfeldAnlegen(const QString& titel, const QString& hinweis, double unten, double oben,
+                                            const QString& einheit, std::function<void(double)> uebernehmen)
+{
+    Feldbeschreibung b;
+    b.name = m_kuerzel + "_E_Wert";
+    b.hinweis = hinweis;
+    b.unten = unten;
+    b.oben = oben;
+    b.einheit = [einheit] { return einheit; };
+    b.uebernehmen = std::move(uebernehmen);
+    return feldAnlegen(titel, b);
+}
+
+Eingabefeld* Farbcodeseite::listenfeldAnlegen(const QString& name, const QString& titel, const QString& hinweis,
+                                              std::function<std::string(double, const std::string&)> meldung,
+                                              std::function<void(double)> uebernehmen)
+{
+    Feldbeschreibung b;
+    b.name = name;
+    b.hinweis = hinweis;
+    b.statt_Bereich = [meldung = std::move(meldung)](double wert, const QString& feldtext) {
+        return qs(meldung(wert, feldtext.toStdString()));
+    };
+    b.uebernehmen = std::move(uebernehmen);
+    return feldAnlegen(titel, b);
 }
 
 void Farbcodeseite::grenzenAnlegen()

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,8 +64,16 @@ protected:
         connect(g, &RadioGruppe::Click, static_cast<Seite*>(this), klick);
         return g;
     }
-    // An input field with its caption, next in the right-hand column.
-    Eingabefeld* feldAnlegen(const QString& labelName, const QString& labelText, const Feldbeschreibung& b);
+    // An input field with its caption ("<k>_E_x" gets the caption "<k>_L_x"), next in the right-hand column.
+    Eingabefeld* feldAnlegen(const QString& labelText, const Feldbeschreibung& b);
+    // The value field "<k>_E_Wert": accepted from unten to oben (in the unit), then uebernehmen.
+    Eingabefeld* wertfeldAnlegen(const QString& titel, const QString& hinweis, double unten, double oben,
+                                 const QString& einheit, std::function<void(double)> uebernehmen);
+    // A field that takes only the values of a list: `meldung` gives the message for a value
+    // outside it (the field text as typed comes in), or an empty text.
+    Eingabefeld* listenfeldAnlegen(const QString& name, const QString& titel, const QString& hinweis,
+                                   std::function<std::string(double, const std::string&)> meldung,
+                                   std::function<void(double)> uebernehmen);
     // The two tolerance limits, next in the right-hand column.
     void grenzenAnlegen();
     // The " in E-Reihe " list, filling the rest of the right-hand column.

@@ -67,23 +67,14 @@ void DrosselSeite::anlegen()
     RG_Drossel = auswahlAnlegen(RG_Drossel_Spalte, QStringLiteral("Auswahl der Kennzeichnungsart"),
                                 &DrosselSeite::RG_DrosselClick);
 
-    Feldbeschreibung wert;
-    wert.name = QStringLiteral("L_E_Wert");
-    wert.hinweis = QStringLiteral("Eingabe des Wertes der Drossel");
-    wert.unten = L_Wert_min;
-    wert.oben = L_Wert_max;
-    wert.einheit = [] { return QStringLiteral("H"); };
-    wert.uebernehmen = [this](double w) { L_E_Wert_uebernehmen(w); };
-    L_E_Wert = feldAnlegen(QStringLiteral("L_L_Wert"), QStringLiteral("Induktivit\u00E4t"), wert);
-
-    Feldbeschreibung toleranz;
-    toleranz.name = QStringLiteral("L_E_T");
-    toleranz.hinweis = QStringLiteral("Eingabe der Toleranz der Drossel");
-    toleranz.statt_Bereich = [this](double t, const QString& feldtext) {
-        return Ring_zum_Wert(L_Toleranzwerte(art()), t) ? QString() : qs(L_Toleranz_Meldung(art(), feldtext.toStdString()));
-    };
-    toleranz.uebernehmen = [this](double t) { L_E_T_uebernehmen(t); };
-    L_E_T = feldAnlegen(QStringLiteral("L_L_T"), QStringLiteral("Toleranz"), toleranz);
+    L_E_Wert = wertfeldAnlegen(QStringLiteral("Induktivit\u00E4t"), QStringLiteral("Eingabe des Wertes der Drossel"),
+                               L_Wert_min, L_Wert_max, QStringLiteral("H"), [this](double w) { L_E_Wert_uebernehmen(w); });
+    L_E_T = listenfeldAnlegen(
+        QStringLiteral("L_E_T"), QStringLiteral("Toleranz"), QStringLiteral("Eingabe der Toleranz der Drossel"),
+        [this](double t, const std::string& text) {
+            return Ring_zum_Wert(L_Toleranzwerte(art()), t) ? std::string() : L_Toleranz_Meldung(art(), text);
+        },
+        [this](double t) { L_E_T_uebernehmen(t); });
     grenzenAnlegen();
 
     ereiheAnlegen(QStringLiteral("Drosselwert in E-Reihen enthalten"));

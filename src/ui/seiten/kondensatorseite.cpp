@@ -70,34 +70,23 @@ void KondensatorSeite::anlegen()
                                      QStringLiteral("Auswahl Keramikkondensator (Kerko) oder Tantalelko (Tan)"),
                                      &KondensatorSeite::RG_KondensatoreClick);
 
-    Feldbeschreibung wert;
-    wert.name = QStringLiteral("C_E_Wert");
-    wert.hinweis = QStringLiteral("Eingabe des Wertes des Kondensators");
-    wert.unten = C_Wert_min;
-    wert.oben = C_Wert_max;
-    wert.einheit = [] { return QStringLiteral("F"); };
-    wert.uebernehmen = [this](double w) { C_E_Wert_uebernehmen(w); };
-    C_E_Wert = feldAnlegen(QStringLiteral("C_L_Wert"), QStringLiteral("Kapazit\u00E4t"), wert);
-
-    Feldbeschreibung toleranz;
-    toleranz.name = QStringLiteral("C_E_T");
-    toleranz.hinweis = QStringLiteral("Eingabe der Toleranz des Kondensators");
-    toleranz.statt_Bereich = [this](double t, const QString& feldtext) {
-        return Ring_zum_Wert(C_Toleranzwerte(bis10p()), t) ? QString() : qs(C_Toleranz_Meldung(bis10p(), feldtext.toStdString()));
-    };
-    toleranz.uebernehmen = [this](double t) { C_E_T_uebernehmen(t); };
-    C_E_T = feldAnlegen(QStringLiteral("C_L_T"), QStringLiteral("Toleranz"), toleranz);
+    C_E_Wert = wertfeldAnlegen(QStringLiteral("Kapazit\u00E4t"), QStringLiteral("Eingabe des Wertes des Kondensators"),
+                               C_Wert_min, C_Wert_max, QStringLiteral("F"), [this](double w) { C_E_Wert_uebernehmen(w); });
+    C_E_T = listenfeldAnlegen(
+        QStringLiteral("C_E_T"), QStringLiteral("Toleranz"), QStringLiteral("Eingabe der Toleranz des Kondensators"),
+        [this](double t, const std::string& text) {
+            return Ring_zum_Wert(C_Toleranzwerte(bis10p()), t) ? std::string() : C_Toleranz_Meldung(bis10p(), text);
+        },
+        [this](double t) { C_E_T_uebernehmen(t); });
     m_toleranzTitel = innen()->findChild<QLabel*>(QStringLiteral("C_L_T"));
     grenzenAnlegen();
-
-    Feldbeschreibung spannung;
-    spannung.name = QStringLiteral("C_E_U");
-    spannung.hinweis = QStringLiteral("Eingabe der maximal zul\u00E4ssigen Kondensatorspannung");
-    spannung.statt_Bereich = [this](double u, const QString& feldtext) {
-        return Ring_zum_Wert(C_Spannungswerte(art()), u) ? QString() : qs(C_Spannung_Meldung(art(), feldtext.toStdString()));
-    };
-    spannung.uebernehmen = [this](double u) { C_E_U_uebernehmen(u); };
-    C_E_U = feldAnlegen(QStringLiteral("C_L_U"), QStringLiteral("Spannung"), spannung);
+    C_E_U = listenfeldAnlegen(
+        QStringLiteral("C_E_U"), QStringLiteral("Spannung"),
+        QStringLiteral("Eingabe der maximal zul\u00E4ssigen Kondensatorspannung"),
+        [this](double u, const std::string& text) {
+            return Ring_zum_Wert(C_Spannungswerte(art()), u) ? std::string() : C_Spannung_Meldung(art(), text);
+        },
+        [this](double u) { C_E_U_uebernehmen(u); });
 
     ereiheAnlegen(QStringLiteral("Widerstandswert in E-Reihen enthalten"));
 }

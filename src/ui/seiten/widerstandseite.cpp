@@ -47,34 +47,17 @@ void WiderstandSeite::anlegen()
 
     RG_Widerstand = auswahlAnlegen(RG_Widerstand_Spalte, {}, &WiderstandSeite::RG_WiderstandClick);
 
-    const QString ohm = qs(Ohm);
-    Feldbeschreibung wert;
-    wert.name = QStringLiteral("R_E_Wert");
-    wert.hinweis = QStringLiteral("Eingabe des Wertes des Widerstandes");
-    wert.unten = R_Wert_min;
-    wert.oben = R_Wert_max;
-    wert.einheit = [ohm] { return ohm; };
-    wert.uebernehmen = [this](double w) { R_E_Wert_uebernehmen(w); };
-    R_E_Wert = feldAnlegen(QStringLiteral("R_L_Wert"), QStringLiteral("Widerstandswert"), wert);
-
-    Feldbeschreibung toleranz;
-    toleranz.name = QStringLiteral("R_E_T");
-    toleranz.hinweis = QStringLiteral("Eingabe der Toleranz des Widerstandes");
-    toleranz.statt_Bereich = [](double t, const QString& feldtext) {
-        return R_Toleranz_zulaessig(t) ? QString() : qs(R_Toleranz_Meldung(feldtext.toStdString()));
-    };
-    toleranz.uebernehmen = [this](double t) { R_E_T_uebernehmen(t); };
-    R_E_T = feldAnlegen(QStringLiteral("R_L_T"), QStringLiteral("Toleranz"), toleranz);
+    R_E_Wert = wertfeldAnlegen(QStringLiteral("Widerstandswert"), QStringLiteral("Eingabe des Wertes des Widerstandes"),
+                               R_Wert_min, R_Wert_max, qs(Ohm), [this](double w) { R_E_Wert_uebernehmen(w); });
+    R_E_T = listenfeldAnlegen(
+        QStringLiteral("R_E_T"), QStringLiteral("Toleranz"), QStringLiteral("Eingabe der Toleranz des Widerstandes"),
+        [](double t, const std::string& text) { return R_Toleranz_zulaessig(t) ? std::string() : R_Toleranz_Meldung(text); },
+        [this](double t) { R_E_T_uebernehmen(t); });
     grenzenAnlegen();
-
-    Feldbeschreibung spannung;
-    spannung.name = QStringLiteral("R_E_U");
-    spannung.hinweis = QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung");
-    spannung.statt_Bereich = [](double u, const QString& feldtext) {
-        return R_Spannung_zulaessig(u) ? QString() : qs(R_Spannung_Meldung(feldtext.toStdString()));
-    };
-    spannung.uebernehmen = [this](double u) { R_E_U_uebernehmen(u); };
-    R_E_U = feldAnlegen(QStringLiteral("R_L_U"), QStringLiteral("Spannung"), spannung);
+    R_E_U = listenfeldAnlegen(
+        QStringLiteral("R_E_U"), QStringLiteral("Spannung"), QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung"),
+        [](double u, const std::string& text) { return R_Spannung_zulaessig(u) ? std::string() : R_Spannung_Meldung(text); },
+        [this](double u) { R_E_U_uebernehmen(u); });
 
     ereiheAnlegen(QStringLiteral("Widerstandswert in E-Reihen enthalten"));
 }
