@@ -120,13 +120,7 @@ std::string R_Spannung_Meldung(std::string_view feldtext);
 
 // --- radio columns ---
 
-// A radio column: objectName, caption, item texts (empty text = item without caption), disabled items.
-struct R_Spalte {
-    std::string_view name;
-    std::string_view titel;
-    std::span<const std::string_view> punkte;
-    std::span<const int> gesperrt;
-};
+using R_Spalte = Spaltenbeschreibung;
 
 extern const R_Spalte RG_R_1_Spalte;      // first digit
 extern const R_Spalte RG_R_2_Spalte;      // second digit

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // Measures of the resistor body, in pixels.
@@ -64,6 +66,12 @@ void Bauteilzeichnung::setKoerperform(Koerperform form)
     anordnen();
 }
 
+void Bauteilzeichnung::setRingabstand(int abstand)
+{
+    m_abstand = abstand;
+    anordnen();
+}
+
 void Bauteilzeichnung::anordnen()
 {
     QVector<const Ring*> gezeigt;
@@ -79,11 +87,25 @@ void Bauteilzeichnung::anordnen()
         gezeigt.push_back(&r);
         mitten.push_back(mapFromGlobal(spaltenmitte).x());
     }
+    if (m_abstand > 0 && !mitten.isEmpty()) {
+        const double mittig = (mitten.front() + mitten.back()) / 2.0;
+        for (int i = 0; i < mitten.size(); ++i)
+            mitten[i] = static_cast<int>(std::lround(mittig + (i - (mitten.size() - 1) / 2.0) * m_abstand));
+    }
     m_umriss = {};
     if (!gezeigt.isEmpty()) {
         switch (m_form) {
         case Koerperform::Widerstand:
             m_umriss = widerstandUmriss(mitten.front(), mitten.back());
+            break;
+        case Koerperform::Spule:
+            m_umriss = spulenUmriss(mitten.front(), mitten.back());
+            break;
+        case Koerperform::Keramik:
+            m_umriss = keramikUmriss(mitten.front(), mitten.back());
+            break;
+        case Koerperform::Tantal:
+            m_umriss = tantalUmriss(mitten.front(), mitten.back());
             break;
         }
     }
@@ -132,6 +154,84 @@ QPainterPath Bauteilzeichnung::widerstandUmriss(double erster, double letzter) c
     return p;
 }
 
+QPainterPath Bauteilzeichnung::spulenUmriss(double erster, double letzter) const
+{
+    // A lacquered coil: a barrel with full round ends, a little fuller in the middle.
+    const double H = Kappenhoehe / 2.0 - 3, R = H * 0.9, bauch = 3;
+    const double links = erster - Bandbreite / 2.0 - R - 6;
+    const double rechts = letzter + Bandbreite / 2.0 + R + 6;
+    const double m = mitte(), x = (links + rechts) / 2;
+    QPainterPath p;
+    p.moveTo(links, m);
+    p.cubicTo(links, m - H * 0.75, links + R * 0.35, m - H, links + R, m - H);
+    p.quadTo(x, m - H - 2 * bauch, rechts - R, m - H);
+    p.cubicTo(rechts - R * 0.35, m - H, rechts, m - H * 0.75, rechts, m);
+    p.cubicTo(rechts, m + H * 0.75, rechts - R * 0.35, m + H, rechts - R, m + H);
+    p.quadTo(x, m + H + 2 * bauch, links + R, m + H);
+    p.cubicTo(links + R * 0.35, m + H, links, m + H * 0.75, links, m);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath Bauteilzeichnung::keramikUmriss(double erster, double letzter) const
+{
+    // An upright dipped block, wider than the rings, with softly rounded corners and
+    // slightly bulging sides; the leads leave it below, outside the ring captions.
+    const double links = erster - Bandbreite / 2.0 - 28, rechts = letzter + Bandbreite / 2.0 + 28;
+    const double oben = Oben + 1, unten = Oben + Kappenhoehe - 6, r = 12, bauch = 2;
+    QPainterPath p;
+    p.moveTo(links + r, oben);
+    p.quadTo((links + rechts) / 2, oben - bauch, rechts - r, oben);
+    p.quadTo(rechts, oben, rechts, oben + r);
+    p.quadTo(rechts + bauch, (oben + unten) / 2, rechts, unten - r);
+    p.quadTo(rechts, unten, rechts - r, unten);
+    p.quadTo((links + rechts) / 2, unten + bauch, links + r, unten);
+    p.quadTo(links, unten, links, unten - r);
+    p.quadTo(links - bauch, (oben + unten) / 2, links, oben + r);
+    p.quadTo(links, oben, links + r, oben);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath Bauteilzeichnung::tantalUmriss(double erster, double letzter) const
+{
+    // A tantalum bead lying on its side: round bulb on the right, tapering to the neck on
+    // the left where both leads leave it.
+    const double H = Kappenhoehe / 2.0 - 1, hals = 11;
+    const double links = erster - Bandbreite / 2.0 - 22;
+    const double rechts = letzter + Bandbreite / 2.0 + 24;
+    const double m = mitte(), bauch = rechts - H * 1.05;
+    QPainterPath p;
+    p.moveTo(links, m - hals);
+    p.cubicTo(links + (bauch - links) * 0.45, m - hals - 2, bauch - H * 0.9, m - H, bauch, m - H);
+    p.cubicTo(bauch + H * 0.58, m - H, rechts, m - H * 0.58, rechts, m);
+    p.cubicTo(rechts, m + H * 0.58, bauch + H * 0.58, m + H, bauch, m + H);
+    p.cubicTo(bauch - H * 0.9, m + H, links + (bauch - links) * 0.45, m + hals + 2, links, m + hals);
+    p.cubicTo(links - 5, m + hals, links - 5, m - hals, links, m - hals);
+    p.closeSubpath();
+    return p;
+}
+
+QVector<QRectF> Bauteilzeichnung::draehte() const
+{
+    const double m = mitte(), d = Drahtdicke;
+    switch (m_form) {
+    case Koerperform::Keramik: {
+        const double unten = m_umriss.boundingRect().bottom() - 4;
+        return {QRectF(m_links + 16 - d / 2, unten, d, height() - unten),
+                QRectF(m_rechts - 16 - d / 2, unten, d, height() - unten)};
+    }
+    case Koerperform::Tantal:
+        return {QRectF(Drahtrand, m - 7 - d / 2, m_links + 6 - Drahtrand, d),
+                QRectF(Drahtrand, m + 7 - d / 2, m_links + 6 - Drahtrand, d)};
+    case Koerperform::Widerstand:
+    case Koerperform::Spule:
+        break;
+    }
+    return {QRectF(Drahtrand, m - d / 2, m_links + 4 - Drahtrand, d),
+            QRectF(m_rechts - 4, m - d / 2, width() - Drahtrand - m_rechts + 4, d)};
+}
+
 void Bauteilzeichnung::paintEvent(QPaintEvent*)
 {
     if (m_umriss.isEmpty())
@@ -140,14 +240,13 @@ void Bauteilzeichnung::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
 
     // Tinned wire leads from the edges of the drawing into the body.
-    const double m = mitte();
     const QColor draht(0x9A, 0x9A, 0x9A);
-    for (const QRectF& d : {QRectF(Drahtrand, m - Drahtdicke / 2.0, m_links + 4 - Drahtrand, Drahtdicke),
-                            QRectF(m_rechts - 4, m - Drahtdicke / 2.0, width() - Drahtrand - m_rechts + 4,
-                                   Drahtdicke)}) {
-        if (d.width() <= 0)
+    for (const QRectF& d : draehte()) {
+        if (d.width() <= 0 || d.height() <= 0)
             continue;
-        QLinearGradient glanz(0, d.top(), 0, d.bottom());
+        const bool stehend = d.height() > d.width();
+        QLinearGradient glanz = stehend ? QLinearGradient(d.left(), 0, d.right(), 0)
+                                        : QLinearGradient(0, d.top(), 0, d.bottom());
         glanz.setColorAt(0, QColor(0xE4, 0xE4, 0xE4));
         glanz.setColorAt(0.4, draht);
         glanz.setColorAt(1, QColor(0x6E, 0x6E, 0x6E));
@@ -157,6 +256,26 @@ void Bauteilzeichnung::paintEvent(QPaintEvent*)
     }
 
     p.fillPath(m_umriss, alsQColor(ohmex::Koerperfarbe));
+    if (m_form == Koerperform::Spule) {
+        // The winding shows faintly through the lacquer.
+        p.save();
+        p.setClipPath(m_umriss);
+        p.setPen(QPen(QColor(0x40, 0x50, 0x70, 28), 1));
+        const QRectF k = m_umriss.boundingRect();
+        for (double x = k.left() - k.height(); x < k.right(); x += 3.5)
+            p.drawLine(QPointF(x, k.bottom()), QPointF(x + k.height() * 0.18, k.top()));
+        p.restore();
+    }
     Glanz_malen(p, m_umriss, m_umriss.boundingRect());
     p.strokePath(m_umriss, QPen(Umrissfarbe, 1));
+
+    if (m_form == Koerperform::Tantal) {
+        // Polarity: the upper lead is the plus pole.
+        QFont f = font();
+        f.setPixelSize(13);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Umrissfarbe);
+        p.drawText(QRectF(m_links - 22, mitte() - 26, 16, 16), Qt::AlignCenter, QStringLiteral("+"));
+    }
 }

@@ -11,9 +11,12 @@
 
 class QLabel;
 
-// Body shapes; a coil, a ceramic disc and a tantalum drop join here.
+// Body shapes, all in the body colour so a ring in that colour is no ring.
 enum class Koerperform {
-    Widerstand, // light blue body with rounded end caps
+    Widerstand, // body with rounded end caps, axial leads
+    Spule,      // coil: a full round barrel, axial leads
+    Keramik,    // ceramic capacitor: an upright block with rounded corners, both leads below
+    Tantal,     // tantalum bead: a drop, both leads below
 };
 
 class Bauteilzeichnung : public QWidget {
@@ -33,6 +36,9 @@ public:
 
     // Rings above their columns, the body from the first to the last shown ring.
     void anordnen();
+    // Small bodies: the rings at this pitch, centred over their columns in the same order
+    // (0: each ring above its column).
+    void setRingabstand(int abstand);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -45,9 +51,15 @@ private:
     };
 
     QPainterPath widerstandUmriss(double erster, double letzter) const;
+    QPainterPath spulenUmriss(double erster, double letzter) const;
+    QPainterPath keramikUmriss(double erster, double letzter) const;
+    QPainterPath tantalUmriss(double erster, double letzter) const;
+    // Wire leads as they leave this body: axial, both below, or both on the left.
+    QVector<QRectF> draehte() const;
 
     Koerperform m_form;
     QVector<Ring> m_ringe;
     QPainterPath m_umriss;  // body, in this widget's coordinates
     double m_links = 0, m_rechts = 0; // ends of the body, where the leads join
+    int m_abstand = 0;
 };

@@ -15,6 +15,7 @@ ohmex::Farbe Farbspalte::farbe(int zeile) const
 
 void Farbspalte::sperren(const QList<int>& gesperrt)
 {
+    m_gesperrt = gesperrt;
     for (int i = 0; i < anzahl(); ++i)
         setEintragAktiv(i, !gesperrt.contains(i));
 }
@@ -25,4 +26,13 @@ void Farbspalte::stillSetzen(Farbring* ring, int zeile)
         return;
     ring->setFarbe(farbe(zeile));
     RadioGruppe::stillSetzen(zeile);
+}
+
+bool Farbspalte::klickSetzen(Farbring* ring)
+{
+    const int punkt = ItemIndex();
+    if (punkt < 0 || punkt >= anzahl() || m_gesperrt.contains(punkt))
+        return false;
+    ring->setFarbe(farbe(punkt));
+    return true;
 }

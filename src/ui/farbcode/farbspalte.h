@@ -41,9 +41,13 @@ public:
     // Ring colour of an item's row.
     ohmex::Farbe farbe(int zeile) const;
 
-    // Disables the items without meaning and enables all others.
+    // Disables the items without meaning and enables all others; the list holds from now on.
     void sperren(const QList<int>& gesperrt);
     void sperren() { sperren(m_gesperrt); }
+
+    // A click: the ring takes the colour of the chosen item when that item has a meaning
+    // (is not among the disabled ones); false when the ring stays as it was.
+    bool klickSetzen(Farbring* ring);
 
     // The ring takes the row's colour and the item is marked without running Click.
     void stillSetzen(Farbring* ring, int zeile);

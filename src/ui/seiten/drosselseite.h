@@ -1,15 +1,31 @@
 #pragma once
-// Page "Drosseln": colour code of inductors in three marking kinds.
+// Page "Drosseln": colour code of inductors in three marking kinds (IEC, Jahre Dezi,
+// Jahre Multi), each with its own value and tolerance. Clicking a colour gives the
+// inductance, typing an inductance gives the colours; the arithmetic is the core's.
 
-#include "ui/rechnerseite.h"
+#include "core/farbcode.h"
+#include "ui/farbcode/farbcodeseite.h"
+
+#include <string>
 
 namespace ohmex {
 class IniDatei;
 }
 
-class DrosselSeite : public Rechnerseite {
+class Eingabefeld;
+class Farbring;
+class Farbspalte;
+class RadioGruppe;
+
+class DrosselSeite : public Farbcodeseite {
     Q_OBJECT
 public:
+    // Value (H) and tolerance (%) of each marking kind.
+    struct Daten {
+        double Wert_IEC = 0, Wert_Dezi = 0, Wert_Multi = 0;
+        double Toleranz_IEC = 0, Toleranz_Dezi = 0, Toleranz_Multi = 0;
+    };
+
     DrosselSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
@@ -20,6 +36,63 @@ public:
     void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
     void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
 
+    Daten Drossel;
+    // Working strings of the digit rings (value in nH), one per kind.
+    std::string L_Ring_IEC, L_Ring_Dezi, L_Ring_Multi;
+
 private:
-    QChar m_dezimal;
+    void anlegen();
+    void spaltenAnordnen();
+
+    int art() const;
+    double& aktuellerWert();
+    double& aktuelleToleranz();
+    std::string& aktuellerRingText();
+    Farbring* multiRing() const;
+    Farbspalte* multiSpalte() const;
+
+    void RG_DrosselClick();
+    void RG_L_1Click();
+    void RG_L_2Click();
+    void RG_L_3Click();
+    void RG_L_M_IECClick();
+    void RG_L_M_JahreClick();
+    void RG_L_T_IECClick();
+    void RG_L_T_JahreClick();
+    void Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
+    void Multiring_geklickt(Farbspalte* spalte, Farbring* ring);
+    void Toleranzring_geklickt(Farbspalte* spalte, Farbring* ring);
+
+    void L_Wert_anzeigen();
+    void L_berechnen_und_anzeigen(ohmex::Farbe Farbe, int Stelle);
+    void L_Multi_berechnen_und_anzeigen(ohmex::Farbe Farbe);
+    void L_Toleranzen_berechnen();
+    void L_Farbringe_setzen(double Zahl);
+    void L_Toleranz_Farbring_setzen();
+    void L_E_Reihe();
+
+    void L_E_Wert_uebernehmen(double wert);
+    void L_E_T_uebernehmen(double toleranz);
+
+    Farbring* Shape62 = nullptr; // silver identification ring of the "Jahre" kinds
+    Farbring* Shape24 = nullptr;
+    Farbring* Shape25 = nullptr;
+    Farbring* Shape28 = nullptr;
+    Farbring* Shape26 = nullptr;
+    Farbring* Shape68 = nullptr;
+    Farbring* Shape27 = nullptr;
+    Farbring* Shape63 = nullptr;
+
+    Farbspalte* RG_L_Kennung = nullptr;
+    Farbspalte* RG_L_1 = nullptr;
+    Farbspalte* RG_L_2 = nullptr;
+    Farbspalte* RG_L_3 = nullptr;
+    Farbspalte* RG_L_M_IEC = nullptr;
+    Farbspalte* RG_L_M_Jahre = nullptr;
+    Farbspalte* RG_L_T_IEC = nullptr;
+    Farbspalte* RG_L_T_Jahre = nullptr;
+    RadioGruppe* RG_Drossel = nullptr;
+
+    Eingabefeld* L_E_Wert = nullptr;
+    Eingabefeld* L_E_T = nullptr;
 };

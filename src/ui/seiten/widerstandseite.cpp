@@ -10,9 +10,6 @@
 #include "ui/radiogruppe.h"
 #include "ui/steuerelemente.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -20,19 +17,10 @@ namespace {
 
 constexpr std::string_view Abschnitt = "Widerstand";
 
-// Places on the inner panel. The columns stand side by side under the drawing, the
-// legend left of them with its rows at the height of their items.
-constexpr int ZeichnungOben = 4, ZeichnungHoehe = 88;
-constexpr int SpaltenOben = 96, SpaltenHoehe = 334;
-constexpr int LegendeLinks = 8, LegendeBreite = 96;
-constexpr int SpaltenLinks = 110, SpaltenAbstand = 2;
-constexpr int ZiffernBreite = 40, AngabenBreite = 74;
-constexpr int RechtsLinks = 496, RechtsBreite = 130;
-
 } // namespace
 
 WiderstandSeite::WiderstandSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet1", hilfe, eltern), m_dezimal(dezimal)
+    : Farbcodeseite("TabSheet1", QStringLiteral("R"), ohmex::FarbenWiderstand, dezimal, hilfe, eltern)
 {
     anlegen();
 }
@@ -40,28 +28,16 @@ WiderstandSeite::WiderstandSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidg
 void WiderstandSeite::anlegen()
 {
     using namespace ohmex;
-    QWidget* p = innen();
-    const auto spalte = [&](const R_Spalte& daten) { return new Farbspalte(spaltendaten(daten), FarbenWiderstand, p); };
-    RG_R_1 = spalte(RG_R_1_Spalte);
-    RG_R_2 = spalte(RG_R_2_Spalte);
-    RG_R_3 = spalte(RG_R_3_Spalte);
-    RG_R_M = spalte(RG_R_M_Spalte);
-    RG_R_T = spalte(RG_R_T_Spalte);
-    RG_R_U = spalte(RG_R_U_Spalte);
-    connect(RG_R_1, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_1Click);
-    connect(RG_R_2, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_2Click);
-    connect(RG_R_3, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_3Click);
-    connect(RG_R_M, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_MClick);
-    connect(RG_R_T, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_TClick);
-    connect(RG_R_U, &RadioGruppe::Click, this, &WiderstandSeite::RG_R_UClick);
+    RG_R_1 = spalteAnlegen(RG_R_1_Spalte, true, &WiderstandSeite::RG_R_1Click);
+    RG_R_2 = spalteAnlegen(RG_R_2_Spalte, true, &WiderstandSeite::RG_R_2Click);
+    RG_R_3 = spalteAnlegen(RG_R_3_Spalte, true, &WiderstandSeite::RG_R_3Click);
+    RG_R_M = spalteAnlegen(RG_R_M_Spalte, false, &WiderstandSeite::RG_R_MClick);
+    RG_R_T = spalteAnlegen(RG_R_T_Spalte, false, &WiderstandSeite::RG_R_TClick);
+    RG_R_U = spalteAnlegen(RG_R_U_Spalte, false, &WiderstandSeite::RG_R_UClick);
 
-    m_legende = new Farblegende(QStringLiteral("R_Farben"), FarbenWiderstand, p);
-    m_legende->setGeometry(LegendeLinks, SpaltenOben, LegendeBreite, SpaltenHoehe);
-
-    // Before the drawing, which places its rings above them.
+    // The drawing places its rings above the columns, so these stand first.
     spaltenAnordnen();
-    m_zeichnung = new Bauteilzeichnung(QStringLiteral("R_Bauteil"), Koerperform::Widerstand, p);
-    m_zeichnung->setGeometry(LegendeLinks, ZeichnungOben, RechtsLinks - 6 - LegendeLinks, ZeichnungHoehe);
+    rahmenAnlegen(Koerperform::Widerstand, RG_R_1);
     Shape1 = m_zeichnung->ringAnlegen(QStringLiteral("Shape1"), QStringLiteral("1."), RG_R_1);
     Shape2 = m_zeichnung->ringAnlegen(QStringLiteral("Shape2"), QStringLiteral("2."), RG_R_2);
     Shape3 = m_zeichnung->ringAnlegen(QStringLiteral("Shape3"), QStringLiteral("3."), RG_R_3);
@@ -69,81 +45,21 @@ void WiderstandSeite::anlegen()
     Shape19 = m_zeichnung->ringAnlegen(QStringLiteral("Shape19"), QStringLiteral("T"), RG_R_T);
     Shape20 = m_zeichnung->ringAnlegen(QStringLiteral("Shape20"), QStringLiteral("U"), RG_R_U);
 
-    const auto& ringzahl = RG_Widerstand_Spalte;
-    QStringList ringzahlPunkte;
-    for (std::string_view t : ringzahl.punkte)
-        ringzahlPunkte << qs(t);
-    RG_Widerstand = new RadioGruppe(qs(ringzahl.name), qs(ringzahl.titel), ringzahlPunkte, 1, p);
-    RG_Widerstand->setGeometry(RechtsLinks, 4, RechtsBreite, 62);
-    connect(RG_Widerstand, &RadioGruppe::Click, this, &WiderstandSeite::RG_WiderstandClick);
+    RG_Widerstand = auswahlAnlegen(RG_Widerstand_Spalte, {}, &WiderstandSeite::RG_WiderstandClick);
 
-    const QString ohm = qs(Ohm);
-    int y = 72;
-    Beschriftung(QStringLiteral("R_L_Wert"), QStringLiteral("Widerstandswert"), p, {RechtsLinks, y, RechtsBreite, 16});
-    Feldbeschreibung wert;
-    wert.name = QStringLiteral("R_E_Wert");
-    wert.hinweis = QStringLiteral("Eingabe des Wertes des Widerstandes");
-    wert.unten = R_Wert_min;
-    wert.oben = R_Wert_max;
-    wert.einheit = [ohm] { return ohm; };
-    wert.uebernehmen = [this](double w) { R_E_Wert_uebernehmen(w); };
-    R_E_Wert = new Eingabefeld(wert, m_dezimal, p);
-    R_E_Wert->setGeometry(RechtsLinks, y + 17, RechtsBreite, 23);
+    R_E_Wert = wertfeldAnlegen(QStringLiteral("Widerstandswert"), QStringLiteral("Eingabe des Wertes des Widerstandes"),
+                               R_Wert_min, R_Wert_max, qs(Ohm), [this](double w) { R_E_Wert_uebernehmen(w); });
+    R_E_T = listenfeldAnlegen(
+        QStringLiteral("R_E_T"), QStringLiteral("Toleranz"), QStringLiteral("Eingabe der Toleranz des Widerstandes"),
+        [](double t, const std::string& text) { return R_Toleranz_zulaessig(t) ? std::string() : R_Toleranz_Meldung(text); },
+        [this](double t) { R_E_T_uebernehmen(t); });
+    grenzenAnlegen();
+    R_E_U = listenfeldAnlegen(
+        QStringLiteral("R_E_U"), QStringLiteral("Spannung"), QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung"),
+        [](double u, const std::string& text) { return R_Spannung_zulaessig(u) ? std::string() : R_Spannung_Meldung(text); },
+        [this](double u) { R_E_U_uebernehmen(u); });
 
-    y += 48;
-    Beschriftung(QStringLiteral("R_L_T"), QStringLiteral("Toleranz"), p, {RechtsLinks, y, RechtsBreite, 16});
-    Feldbeschreibung toleranz;
-    toleranz.name = QStringLiteral("R_E_T");
-    toleranz.hinweis = QStringLiteral("Eingabe der Toleranz des Widerstandes");
-    toleranz.statt_Bereich = [](double t, const QString& feldtext) {
-        return R_Toleranz_zulaessig(t) ? QString() : qs(R_Toleranz_Meldung(feldtext.toStdString()));
-    };
-    toleranz.uebernehmen = [this](double t) { R_E_T_uebernehmen(t); };
-    R_E_T = new Eingabefeld(toleranz, m_dezimal, p);
-    R_E_T->setGeometry(RechtsLinks, y + 17, RechtsBreite, 23);
-
-    y += 44;
-    Beschriftung(QStringLiteral("R_L_max"), QStringLiteral("max."), p, {RechtsLinks + 6, y, 34, 18});
-    R_Tol_max = Ausgabefeld(QStringLiteral("R_Tol_max"), QStringLiteral("Wert bei der oberen Toleranzgrenze"), p,
-                        {RechtsLinks + 40, y, RechtsBreite - 40, 18});
-    y += 19;
-    Beschriftung(QStringLiteral("R_L_min"), QStringLiteral("min."), p, {RechtsLinks + 6, y, 34, 18});
-    R_Tol_min = Ausgabefeld(QStringLiteral("R_Tol_min"), QStringLiteral("Wert bei der unteren Toleranzgrenze"), p,
-                        {RechtsLinks + 40, y, RechtsBreite - 40, 18});
-
-    y += 26;
-    Beschriftung(QStringLiteral("R_L_U"), QStringLiteral("Spannung"), p, {RechtsLinks, y, RechtsBreite, 16});
-    Feldbeschreibung spannung;
-    spannung.name = QStringLiteral("R_E_U");
-    spannung.hinweis = QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung");
-    spannung.statt_Bereich = [](double u, const QString& feldtext) {
-        return R_Spannung_zulaessig(u) ? QString() : qs(R_Spannung_Meldung(feldtext.toStdString()));
-    };
-    spannung.uebernehmen = [this](double u) { R_E_U_uebernehmen(u); };
-    R_E_U = new Eingabefeld(spannung, m_dezimal, p);
-    R_E_U->setGeometry(RechtsLinks, y + 17, RechtsBreite, 23);
-
-    y += 50;
-    auto* ereihe = new QGroupBox(QStringLiteral(" in E-Reihe "), p);
-    ereihe->setObjectName(QStringLiteral("R_GB_EReihe"));
-    ereihe->setGeometry(RechtsLinks, y, RechtsBreite, SpaltenOben + SpaltenHoehe - y);
-    E_Reihe_R = new QTextEdit(ereihe);
-    E_Reihe_R->setObjectName(QStringLiteral("E_Reihe_R"));
-    E_Reihe_R->setToolTip(QStringLiteral("Widerstandswert in E-Reihen enthalten"));
-    E_Reihe_R->setReadOnly(true);
-    E_Reihe_R->setFocusPolicy(Qt::NoFocus);
-    E_Reihe_R->setFrameShape(QFrame::NoFrame);
-    E_Reihe_R->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    E_Reihe_R->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    {
-        QPalette pal = E_Reihe_R->palette();
-        pal.setColor(QPalette::Base, Seitenhintergrund());
-        E_Reihe_R->setPalette(pal);
-    }
-    E_Reihe_R->setGeometry(6, 20, RechtsBreite - 12, ereihe->height() - 26);
-    E_Reihe_R->setPlainText(QStringLiteral("in keiner\nE-Reihe\nenthalten"));
-
-    m_legende->zeilenAusrichten(RG_R_1);
+    ereiheAnlegen(QStringLiteral("Widerstandswert in E-Reihen enthalten"));
 }
 
 // --- current code ---
@@ -203,17 +119,8 @@ void WiderstandSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell)
 
 void WiderstandSeite::spaltenAnordnen()
 {
-    // Side by side from the left; the third digit column, when shown, pushes the rest right.
-    int x = SpaltenLinks;
-    for (Farbspalte* s : {RG_R_1, RG_R_2, RG_R_3, RG_R_M, RG_R_T, RG_R_U}) {
-        if (s->isHidden())
-            continue;
-        const int breite = (s == RG_R_1 || s == RG_R_2 || s == RG_R_3) ? ZiffernBreite : AngabenBreite;
-        s->setGeometry(x, SpaltenOben, breite, SpaltenHoehe);
-        x += breite + SpaltenAbstand;
-    }
-    if (m_zeichnung)
-        m_zeichnung->anordnen();
+    // The third digit column, when shown, pushes the rest right.
+    Farbcodeseite::spaltenAnordnen({RG_R_1, RG_R_2, RG_R_3, RG_R_M, RG_R_T, RG_R_U});
 }
 
 // --- handlers ---
@@ -244,10 +151,8 @@ void WiderstandSeite::RG_WiderstandClick()
 
 void WiderstandSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
 {
-    const int punkt = spalte->ItemIndex();
-    // The first digit is never black: its item 0 leaves the ring as it is.
-    if (punkt >= 0 && punkt <= 9 && !(Stelle == 0 && punkt == 0))
-        ring->setFarbe(spalte->farbe(punkt));
+    // The first digit is never black: its item 0, like the rows without a digit, leaves the ring.
+    spalte->klickSetzen(ring);
     R_berechnen_und_anzeigen(ring->kernfarbe(), Stelle);
     R_Toleranzen_berechnen();
 }
@@ -258,9 +163,7 @@ void WiderstandSeite::RG_R_3Click() { Ziffernring_geklickt(RG_R_3, Shape3, 2); }
 
 void WiderstandSeite::RG_R_MClick()
 {
-    const int punkt = RG_R_M->ItemIndex();
-    if (punkt >= 0 && punkt <= 11)
-        Shape4->setFarbe(RG_R_M->farbe(punkt));
+    RG_R_M->klickSetzen(Shape4);
     R_Multi_berechnen_und_anzeigen(Shape4->kernfarbe());
     R_Toleranzen_berechnen();
 }
@@ -311,8 +214,7 @@ void WiderstandSeite::R_Multi_berechnen_und_anzeigen(ohmex::Farbe Farbe)
 void WiderstandSeite::R_Toleranzen_berechnen()
 {
     const auto grenzen = ohmex::R_Toleranzen_berechnen(aktuellerWert(), aktuelleToleranz(), dezimal());
-    R_Tol_max->setText(qs(grenzen.max));
-    R_Tol_min->setText(qs(grenzen.min));
+    grenzenZeigen({grenzen.max, grenzen.min});
 }
 
 void WiderstandSeite::R_Farbringe_setzen(double Zahl)
@@ -342,14 +244,7 @@ void WiderstandSeite::R_U_Berechnung()
 
 void WiderstandSeite::R_E_Reihe()
 {
-    QStringList eintraege;
-    for (const std::string& e : ohmex::R_E_Reihe(R_E_Wert->text().toStdString(), dezimal())) {
-        QString t = qs(e);
-        // One entry over several lines.
-        t.replace(QLatin1Char('\r'), QChar(QChar::LineSeparator));
-        eintraege << t;
-    }
-    E_Reihe_R->setPlainText(eintraege.join(QLatin1Char('\n')));
+    ereiheZeigen(ohmex::R_E_Reihe(R_E_Wert->text().toStdString(), dezimal()));
 }
 
 // --- typed input ---

@@ -4,7 +4,7 @@
 // core's, this page reads its controls, calls the core and shows the results.
 
 #include "core/farbcode.h"
-#include "ui/rechnerseite.h"
+#include "ui/farbcode/farbcodeseite.h"
 
 #include <string>
 
@@ -12,16 +12,12 @@ namespace ohmex {
 class IniDatei;
 }
 
-class Bauteilzeichnung;
 class Eingabefeld;
-class Farblegende;
 class Farbring;
 class Farbspalte;
-class QLineEdit;
-class QTextEdit;
 class RadioGruppe;
 
-class WiderstandSeite : public Rechnerseite {
+class WiderstandSeite : public Farbcodeseite {
     Q_OBJECT
 public:
     // Value (Ω), tolerance (%) and rated voltage (V) of each code; each keeps its own.
@@ -55,7 +51,6 @@ private:
     double& aktuelleToleranz();
     double& aktuelleSpannung();
     std::string& aktuellerRingText();
-    char dezimal() const { return m_dezimal.toLatin1(); }
 
     void RG_WiderstandClick();
     void RG_R_1Click();
@@ -79,9 +74,6 @@ private:
     void R_E_T_uebernehmen(double toleranz);
     void R_E_U_uebernehmen(double spannung);
 
-    QChar m_dezimal;
-
-    Bauteilzeichnung* m_zeichnung = nullptr;
     Farbring* Shape1 = nullptr;
     Farbring* Shape2 = nullptr;
     Farbring* Shape3 = nullptr;
@@ -96,12 +88,8 @@ private:
     Farbspalte* RG_R_T = nullptr;
     Farbspalte* RG_R_U = nullptr;
     RadioGruppe* RG_Widerstand = nullptr;
-    Farblegende* m_legende = nullptr;
 
     Eingabefeld* R_E_Wert = nullptr;
     Eingabefeld* R_E_T = nullptr;
     Eingabefeld* R_E_U = nullptr;
-    QLineEdit* R_Tol_max = nullptr;
-    QLineEdit* R_Tol_min = nullptr;
-    QTextEdit* E_Reihe_R = nullptr;
 };

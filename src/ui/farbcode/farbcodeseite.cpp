@@ -1,0 +1,195 @@
+#include "ui/farbcode/farbcodeseite.h"
+
+#include "ui/eingabefeld.h"
+#include "ui/farbcode/farblegende.h"
+#include "ui/farbcode/farbspalte.h"
+#include "ui/radiogruppe.h"
+#include "ui/steuerelemente.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+// Places on the inner panel. The columns stand side by side under the drawing, the
+// legend left of them with its rows at the height of their items.
+constexpr int ZeichnungOben = 4, ZeichnungHoehe = 88;
+constexpr int SpaltenOben = 96, SpaltenHoehe = 334;
+constexpr int LegendeLinks = 8, LegendeBreite = 96;
+constexpr int SpaltenLinks = 110, SpaltenAbstand = 2;
+constexpr int ZiffernBreite = 40, AngabenBreite = 74;
+constexpr int RechtsLinks = 496, RechtsBreite = 130;
+constexpr int Zeilenhoehe = 20; // one item of the choice groups
+
+} // namespace
+
+Farbcodeseite::Farbcodeseite(const QString& name, const QString& kuerzel, const ohmex::Farbtabelle& tabelle,
+                             QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
+    : Rechnerseite(name, hilfe, eltern), m_dezimal(dezimal), m_kuerzel(kuerzel), m_tabelle(tabelle)
+{
+}
+
+Farbspalte* Farbcodeseite::spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern)
+{
+    auto* spalte = new Farbspalte(spaltendaten(s), m_tabelle, innen());
+    const int breite = ziffern ? ZiffernBreite : AngabenBreite;
+    spalte->setGeometry(SpaltenLinks, SpaltenOben, breite, SpaltenHoehe);
+    m_breiten.insert(spalte, breite);
+    return spalte;
+}
+
+void Farbcodeseite::rahmenAnlegen(Koerperform form, const RadioGruppe* vorbild)
+{
+    m_legende = new Farblegende(m_kuerzel + "_Farben", m_tabelle, innen());
+    m_legende->setGeometry(LegendeLinks, SpaltenOben, LegendeBreite, SpaltenHoehe);
+    m_legende->zeilenAusrichten(vorbild);
+    m_zeichnung = new Bauteilzeichnung(m_kuerzel + "_Bauteil", form, innen());
+    m_zeichnung->setGeometry(LegendeLinks, ZeichnungOben, RechtsLinks - 6 - LegendeLinks, ZeichnungHoehe);
+}
+
+RadioGruppe* Farbcodeseite::auswahlAnlegen(const ohmex::Spaltenbeschreibung& s, const QString& hinweis)
+{
+    QStringList punkte;
+    for (std::string_view t : s.punkte)
+        punkte << qs(t);
+    auto* g = new RadioGruppe(qs(s.name), qs(s.titel), punkte, 1, innen());
+    if (!hinweis.isEmpty())
+        g->setToolTip(hinweis);
+    const int hoehe = 22 + Zeilenhoehe * static_cast<int>(punkte.size());
+    g->setGeometry(RechtsLinks, m_rechtsY, RechtsBreite, hoehe);
+    m_rechtsY += hoehe + 6;
+    return g;
+}
+
+Eingabefeld* Farbcodeseite::feldAnlegen(const QString& labelText, const Feldbeschreibung& b)
+{
+    QString labelName = b.name;
+    labelName.replace(QStringLiteral("_E_"), QStringLiteral("_L_"));
+    Beschriftung(labelName, labelText, innen(), {RechtsLinks, m_rechtsY, RechtsBreite, 16});
+    auto* feld = new Eingabefeld(b, m_dezimal, innen());
+    feld->setGeometry(RechtsLinks, m_rechtsY + 17, RechtsBreite, 23);
+    m_rechtsY += 46;
+    return feld;
+}
+
+Eingabefeld* Farbcodeseite::wertfeldAnlegen(const QString& titel, const QString& hinweis, double unten, double oben,
+                                            const QString& einheit, std::function<void(double)> uebernehmen)
+{
+    Feldbeschreibung b;
+    b.name = m_kuerzel + "_E_Wert";
+    b.hinweis = hinweis;
+    b.unten = unten;
+    b.oben = oben;
+    b.einheit = [einheit] { return einheit; };
+    b.uebernehmen = std::move(uebernehmen);
+    return feldAnlegen(titel, b);
+}
+
+Eingabefeld* Farbcodeseite::listenfeldAnlegen(const QString& name, const QString& titel, const QString& hinweis,
+                                              std::function<std::string(double, const std::string&)> meldung,
+                                              std::function<void(double)> uebernehmen)
+{
+    Feldbeschreibung b;
+    b.name = name;
+    b.hinweis = hinweis;
+    b.statt_Bereich = [meldung = std::move(meldung)](double wert, const QString& feldtext) {
+        return qs(meldung(wert, feldtext.toStdString()));
+    };
+    b.uebernehmen = std::move(uebernehmen);
+    return feldAnlegen(titel, b);
+}
+
+void Farbcodeseite::grenzenAnlegen()
+{
+    QWidget* p = innen();
+    const int y = m_rechtsY - 2;
+    m_grenzenteile << Beschriftung(m_kuerzel + "_L_max", QStringLiteral("max."), p, {RechtsLinks + 6, y, 34, 18});
+    m_max = Ausgabefeld(m_kuerzel + "_Tol_max", QStringLiteral("Wert bei der oberen Toleranzgrenze"), p,
+                        {RechtsLinks + 40, y, RechtsBreite - 40, 18});
+    m_grenzenteile << Beschriftung(m_kuerzel + "_L_min", QStringLiteral("min."), p, {RechtsLinks + 6, y + 19, 34, 18});
+    m_min = Ausgabefeld(m_kuerzel + "_Tol_min", QStringLiteral("Wert bei der unteren Toleranzgrenze"), p,
+                        {RechtsLinks + 40, y + 19, RechtsBreite - 40, 18});
+    m_grenzenteile << m_max << m_min;
+    m_rechtsY = y + 45;
+}
+
+void Farbcodeseite::ereiheAnlegen(const QString& hinweis)
+{
+    auto* gruppe = new QGroupBox(QStringLiteral(" in E-Reihe "), innen());
+    gruppe->setObjectName(m_kuerzel + "_GB_EReihe");
+    const int y = m_rechtsY + 4;
+    gruppe->setGeometry(RechtsLinks, y, RechtsBreite, SpaltenOben + SpaltenHoehe - y);
+    m_ereihe = new QTextEdit(gruppe);
+    m_ereihe->setObjectName("E_Reihe_" + m_kuerzel);
+    m_ereihe->setToolTip(hinweis);
+    m_ereihe->setReadOnly(true);
+    m_ereihe->setFocusPolicy(Qt::NoFocus);
+    m_ereihe->setFrameShape(QFrame::NoFrame);
+    m_ereihe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ereihe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette pal = m_ereihe->palette();
+    pal.setColor(QPalette::Base, Seitenhintergrund());
+    m_ereihe->setPalette(pal);
+    m_ereihe->setGeometry(6, 20, RechtsBreite - 12, gruppe->height() - 26);
+    m_ereihe->setPlainText(QStringLiteral("in keiner\nE-Reihe\nenthalten"));
+}
+
+void Farbcodeseite::spaltenAnordnen(const QList<Farbspalte*>& reihenfolge)
+{
+    int x = SpaltenLinks;
+    for (Farbspalte* s : reihenfolge) {
+        if (s->isHidden())
+            continue;
+        // Wider where an item text needs it (the group keeps a margin on both sides of its items).
+        constexpr int rand = 6;
+        int breite = m_breiten.value(s, AngabenBreite);
+        for (int i = 0; i < s->anzahl(); ++i)
+            breite = std::max(breite, s->eintrag(i)->sizeHint().width() + rand);
+        s->setGeometry(x, SpaltenOben, breite, SpaltenHoehe);
+        x += breite + SpaltenAbstand;
+    }
+    if (m_zeichnung)
+        m_zeichnung->anordnen();
+}
+
+void Farbcodeseite::grenzenZeigen(const ohmex::Toleranzgrenzen& g)
+{
+    m_max->setText(qs(g.max));
+    m_min->setText(qs(g.min));
+}
+
+void Farbcodeseite::ereiheZeigen(const std::vector<std::string>& eintraege)
+{
+    QStringList zeilen;
+    for (const std::string& e : eintraege) {
+        QString t = qs(e);
+        // One entry over several lines.
+        t.replace(QLatin1Char('\r'), QChar(QChar::LineSeparator));
+        zeilen << t;
+    }
+    m_ereihe->setPlainText(zeilen.join(QLatin1Char('\n')));
+}
+
+void Farbcodeseite::auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
+                                 RadioGruppe* auswahl)
+{
+    const int index = ini.Ganzzahl_lesen(abschnitt, schluessel, 0, 0);
+    auswahl->setItemIndex(std::min(index, auswahl->anzahl() - 1));
+}
+
+void Farbcodeseite::auswahlSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
+                                     const RadioGruppe* auswahl)
+{
+    ini.Ganzzahl_schreiben(abschnitt, schluessel, auswahl->ItemIndex());
+}
+
+void Farbcodeseite::grenzenSichtbar(bool sichtbar)
+{
+    for (QWidget* w : m_grenzenteile)
+        w->setVisible(sichtbar);
+}
