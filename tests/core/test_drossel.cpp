@@ -122,8 +122,9 @@ TEST(DrosselToleranz, GrenzenRingeUndTexte)
     };
     for (const auto& r : ringe) {
         EXPECT_EQ(Ring_zum_Wert(L_Toleranzwerte(r.art), r.toleranz), r.ring) << r.art << " " << r.toleranz;
-        if (r.ring)
+        if (r.ring) {
             EXPECT_EQ(Wert_zum_Punkt(L_Toleranzwerte(r.art), *r.ring), r.toleranz);
+        }
     }
     EXPECT_EQ(Wert_zum_Punkt(L_Toleranzwerte(L_IEC), 1), std::nullopt);
 }

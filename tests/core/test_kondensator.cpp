@@ -112,8 +112,9 @@ TEST(KondensatorToleranz, ZweiSkalenDerKeramik)
     };
     for (const auto& r : ringe) {
         EXPECT_EQ(Ring_zum_Wert(C_Toleranzwerte(r.bis10p), r.toleranz), r.ring) << r.toleranz;
-        if (r.ring)
+        if (r.ring) {
             EXPECT_DOUBLE_EQ(*Wert_zum_Punkt(C_Toleranzwerte(r.bis10p), *r.ring), r.toleranz);
+        }
     }
 }
 

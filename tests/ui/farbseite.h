@@ -164,12 +164,15 @@ inline void Seitenlayout_pruefen(const Farbseitenlauf& s, const QString& seite, 
         EXPECT_TRUE(innen->rect().adjusted(2, 2, -2, -2).contains(r)) << name;
         EXPECT_FALSE(r.intersects(hilfe)) << name;
         EXPECT_FALSE(r.intersects(enter)) << name;
-        for (QWidget* v : eigene)
-            if (v != w)
+        for (QWidget* v : eigene) {
+            if (v != w) {
                 EXPECT_FALSE(r.intersects(inInnen(v))) << name << " / " << v->objectName().toStdString();
-        if (auto* g = qobject_cast<RadioGruppe*>(w))
+            }
+        }
+        if (auto* g = qobject_cast<RadioGruppe*>(w)) {
             for (QRadioButton* k : g->findChildren<QRadioButton*>())
                 EXPECT_LE(k->sizeHint().width(), k->width()) << k->objectName().toStdString();
+        }
     }
 }
 

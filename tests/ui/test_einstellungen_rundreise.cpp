@@ -43,6 +43,8 @@ std::map<QString, QString> Zustand(const Programmlauf& lauf)
             z[e->objectName()] = t;
         }
         for (auto* g : bereich->findChildren<RadioGruppe*>()) {
+            if (!g->isVisibleTo(bereich))
+                continue;
             QString t = QString::number(g->ItemIndex());
             for (int i = 0; i < g->anzahl(); ++i)
                 t += " | " + g->eintrag(i)->text();
@@ -80,6 +82,16 @@ void AllesVerstellen(Programmlauf& lauf)
     lauf.klicken("RG_Widerstand_1");
     lauf.eingeben("R_E_Wert", "12,1k");
     lauf.klicken("RG_R_T_1");
+    zeigen(lauf, 0, 1);
+    lauf.klicken("RG_Drossel_2");
+    lauf.eingeben("L_E_Wert", "47u");
+    lauf.klicken("RG_Drossel_1");
+    lauf.eingeben("L_E_Wert", "4,7u");
+    zeigen(lauf, 0, 2);
+    lauf.eingeben("C_E_Wert", "4,7p");
+    lauf.klicken("RG_Kondensatore_1");
+    lauf.eingeben("C_E_Wert", "47u");
+    lauf.eingeben("C_E_U", "35");
     zeigen(lauf, 0, 3);
     lauf.eingeben("SMD_E_Code", "01C");
     lauf.klicken("SMD_RG_Bauteil_1");

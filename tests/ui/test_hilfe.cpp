@@ -86,7 +86,7 @@ struct Hilfe {
     {
         // Without a window manager nothing hands the focus back after a message box.
         lauf.fenster()->activateWindow();
-        QTest::qWaitForWindowActive(lauf.fenster(), 1000);
+        (void)QTest::qWaitForWindowActive(lauf.fenster(), 1000);
         QTest::keyClick(lauf.fenster(), Qt::Key_F1);
     }
     void schliessen() const

@@ -271,8 +271,9 @@ TEST(KondensatorSeite, WerteAmRandUndKlicksAufJedenPunkt)
                                     "RG_C_U_Ker", "RG_C_U_Tan"},
                                 {"Shape44", "Shape45", "Shape46", "Shape47", "Shape69"}, "C_E_Wert");
             // The tolerance scale always fits the ceramic value.
-            if (a == Kerko)
+            if (a == Kerko) {
                 EXPECT_EQ(s.sichtbar("RG_C_T_U10"), s.daten().Wert_Ker <= 1e-11);
+            }
         }
     }
     EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());

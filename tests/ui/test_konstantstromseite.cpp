@@ -135,8 +135,9 @@ TEST(KonstantstromSeite, SchaltungenUndAnsichten)
                 EXPECT_EQ(s.sichtbar(w), f.r2) << w;
             EXPECT_EQ(s.text("kStrom_E_Uf"), f.uf);
             EXPECT_EQ(s.ergebnis("R1"), f.R1 + Ohm);
-            if (f.R2)
+            if (f.R2) {
                 EXPECT_EQ(s.ergebnis("R2"), f.R2 + Ohm);
+            }
             EXPECT_EQ(s.ergebnis("RL"), f.RL + Ohm);
         }
         lauf.klicken("RG_kStrom_npnpnp_0");
