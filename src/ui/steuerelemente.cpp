@@ -4,7 +4,9 @@
 #include "ui/rechnerseite.h"
 
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QTextEdit>
 
 #include <cmath>
 
@@ -40,6 +42,36 @@ QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* elt
     e->setPalette(pal);
     e->setGeometry(lage);
     return e;
+}
+
+QTextEdit* EReihenkasten(const QString& gruppenName, const QString& listenName, const QString& hinweis,
+                         QWidget* eltern, QRect lage)
+{
+    auto* gruppe = new QGroupBox(QStringLiteral(" in E-Reihe "), eltern);
+    gruppe->setObjectName(gruppenName);
+    gruppe->setGeometry(lage);
+    auto* liste = new QTextEdit(gruppe);
+    liste->setObjectName(listenName);
+    liste->setToolTip(hinweis);
+    liste->setReadOnly(true);
+    liste->setFocusPolicy(Qt::NoFocus);
+    liste->setFrameShape(QFrame::NoFrame);
+    liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette pal = liste->palette();
+    pal.setColor(QPalette::Base, Seitenhintergrund());
+    liste->setPalette(pal);
+    liste->setGeometry(6, 20, lage.width() - 12, lage.height() - 26);
+    liste->setPlainText(QStringLiteral("in keiner\nE-Reihe\nenthalten"));
+    return liste;
+}
+
+void EReihen_zeigen(QTextEdit* liste, const std::vector<std::string>& eintraege)
+{
+    QStringList zeilen;
+    for (const std::string& e : eintraege)
+        zeilen << qs(e).replace(QLatin1Char('\r'), QChar(QChar::LineSeparator));
+    liste->setPlainText(zeilen.join(QLatin1Char('\n')));
 }
 
 Ergebnisanzeige::Ergebnisanzeige(const QString& feldName, const QString& labelName, const QString& einheit,

@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
+class QTextEdit;
 class QWidget;
 
 QString qs(const std::string& s);
@@ -25,6 +27,13 @@ QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, 
 
 // A borderless read-only line for a result, in the page colour.
 QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage);
+
+// The " in E-Reihe " box of the colour-code and SMD pages: a group holding a borderless
+// read-only list in the page colour; returns the list.
+QTextEdit* EReihenkasten(const QString& gruppenName, const QString& listenName, const QString& hinweis,
+                         QWidget* eltern, QRect lage);
+// Its entries (UTF-8); an entry of several lines (CR inside) stays one entry.
+void EReihen_zeigen(QTextEdit* liste, const std::vector<std::string>& eintraege);
 
 // A result of the circuit pages: the mantissa in a read-only field ("340,00") and the
 // prefix with the unit in the label beside it ("Ω", "kΩ"). The transfer buttons read

@@ -120,23 +120,9 @@ void Farbcodeseite::grenzenAnlegen()
 
 void Farbcodeseite::ereiheAnlegen(const QString& hinweis)
 {
-    auto* gruppe = new QGroupBox(QStringLiteral(" in E-Reihe "), innen());
-    gruppe->setObjectName(m_kuerzel + "_GB_EReihe");
     const int y = m_rechtsY + 4;
-    gruppe->setGeometry(RechtsLinks, y, RechtsBreite, SpaltenOben + SpaltenHoehe - y);
-    m_ereihe = new QTextEdit(gruppe);
-    m_ereihe->setObjectName("E_Reihe_" + m_kuerzel);
-    m_ereihe->setToolTip(hinweis);
-    m_ereihe->setReadOnly(true);
-    m_ereihe->setFocusPolicy(Qt::NoFocus);
-    m_ereihe->setFrameShape(QFrame::NoFrame);
-    m_ereihe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_ereihe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette pal = m_ereihe->palette();
-    pal.setColor(QPalette::Base, Seitenhintergrund());
-    m_ereihe->setPalette(pal);
-    m_ereihe->setGeometry(6, 20, RechtsBreite - 12, gruppe->height() - 26);
-    m_ereihe->setPlainText(QStringLiteral("in keiner\nE-Reihe\nenthalten"));
+    m_ereihe = EReihenkasten(m_kuerzel + "_GB_EReihe", "E_Reihe_" + m_kuerzel, hinweis, innen(),
+                             {RechtsLinks, y, RechtsBreite, SpaltenOben + SpaltenHoehe - y});
 }
 
 void Farbcodeseite::spaltenAnordnen(const QList<Farbspalte*>& reihenfolge)
@@ -165,14 +151,7 @@ void Farbcodeseite::grenzenZeigen(const ohmex::Toleranzgrenzen& g)
 
 void Farbcodeseite::ereiheZeigen(const std::vector<std::string>& eintraege)
 {
-    QStringList zeilen;
-    for (const std::string& e : eintraege) {
-        QString t = qs(e);
-        // One entry over several lines.
-        t.replace(QLatin1Char('\r'), QChar(QChar::LineSeparator));
-        zeilen << t;
-    }
-    m_ereihe->setPlainText(zeilen.join(QLatin1Char('\n')));
+    EReihen_zeigen(m_ereihe, eintraege);
 }
 
 void Farbcodeseite::auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,

@@ -126,23 +126,8 @@ void SmdSeite::anlegen()
         SMD_L_Codes->setFont(f);
     }
 
-    auto* ereihe = new QGroupBox(QStringLiteral(" in E-Reihe "), p);
-    ereihe->setObjectName(QStringLiteral("SMD_GB_EReihe"));
-    ereihe->setGeometry(RechtsLinks, 176, RechtsBreite, 150);
-    E_Reihe_SMD = new QTextEdit(ereihe);
-    E_Reihe_SMD->setObjectName(QStringLiteral("E_Reihe_SMD"));
-    E_Reihe_SMD->setToolTip(QStringLiteral("Wert in E-Reihen enthalten"));
-    E_Reihe_SMD->setReadOnly(true);
-    E_Reihe_SMD->setFocusPolicy(Qt::NoFocus);
-    E_Reihe_SMD->setFrameShape(QFrame::NoFrame);
-    E_Reihe_SMD->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    E_Reihe_SMD->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    {
-        QPalette pal = E_Reihe_SMD->palette();
-        pal.setColor(QPalette::Base, Seitenhintergrund());
-        E_Reihe_SMD->setPalette(pal);
-    }
-    E_Reihe_SMD->setGeometry(6, 20, RechtsBreite - 12, ereihe->height() - 26);
+    E_Reihe_SMD = EReihenkasten(QStringLiteral("SMD_GB_EReihe"), QStringLiteral("E_Reihe_SMD"),
+                                QStringLiteral("Wert in E-Reihen enthalten"), p, {RechtsLinks, 176, RechtsBreite, 150});
 
     SMD_B_Uebernahme = new QPushButton(QStringLiteral("zur Toleranz-Seite"), p);
     SMD_B_Uebernahme->setObjectName(QStringLiteral("SMD_B_Uebernahme"));
@@ -224,8 +209,5 @@ void SmdSeite::SMD_anzeigen()
                                 ? QStringLiteral("Toleranz: ") + qs(gelesen->toleranz)
                                 : QString());
     SMD_Bauteil->setAufdruck(aktuellerCode());
-    QStringList eintraege;
-    for (const std::string& e : ohmex::E_Reihe_Liste(w, ohmex::R_E_Reihe_Zeilen))
-        eintraege << qs(e).replace(QLatin1Char('\r'), QChar(QChar::LineSeparator));
-    E_Reihe_SMD->setPlainText(eintraege.join(QLatin1Char('\n')));
+    EReihen_zeigen(E_Reihe_SMD, ohmex::E_Reihe_Liste(w, ohmex::R_E_Reihe_Zeilen));
 }
