@@ -1,5 +1,7 @@
 // Renders every page of the main window to a PNG file, so a person can look at it.
 // Usage: ohmex_seitenbilder <output folder>   (runs under the offscreen platform)
+//        ohmex_seitenbilder --readme <file.png>   the README's picture: the resistor colour
+//        code page at first start, with the German decimal comma whatever the system's locale
 
 #include "ui/programmstart.h"
 #include "ui/seitenreiter.h"
@@ -7,6 +9,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -16,8 +20,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString ziel = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("seitenbilder");
-    QDir().mkpath(ziel);
+    const bool readme = argc > 2 && QByteArray(argv[1]) == "--readme";
+    const QString ziel = readme ? QString::fromLocal8Bit(argv[2])
+                         : argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                    : QStringLiteral("seitenbilder");
+    if (readme)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QDir().mkpath(readme ? QFileInfo(ziel).path() : ziel);
 
     QTemporaryDir ordner;
     // A help file of its own, so the start shows no message box that would wait for a click.
@@ -33,6 +42,14 @@ int main(int argc, char** argv)
         std::printf("%s\n", qPrintable(datei));
     };
     f->PageControl1->setCurrentIndex(0);
+    if (readme) {
+        f->PageControl2->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        const bool gut = f->grab().save(ziel);
+        std::printf("%s\n", qPrintable(ziel));
+        delete f;
+        return gut ? 0 : 1;
+    }
     for (int i = 0; i < f->PageControl2->count(); ++i) {
         f->PageControl2->setCurrentIndex(i);
         speichern(QStringLiteral("0_%1").arg(i));

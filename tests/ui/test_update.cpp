@@ -55,13 +55,6 @@ bool ausfuehrbar(const fs::path& p)
 
 const fs::perms Ausfuehrbar = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
 
-// Points the documents folder of the running process (and of the programs it starts) at dokumente.
-void dokumenteSetzen(const fs::path& configHome, const fs::path& dokumente)
-{
-    schreiben(configHome / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + dokumente.string() + "\"\n");
-    fs::create_directories(dokumente);
-}
-
 // The archive of release 122 as the tests build it: the new program writes a mark beside itself.
 const QString Release122 = QStringLiteral(R"([
   {"name": "OhmexV122", "inhalt": "#!/bin/sh\necho gestartet > \"$(dirname \"$0\")/gestartet\"\n", "modus": 493},
@@ -76,7 +69,7 @@ class UpdateTest : public ::testing::Test {
 protected:
     explicit UpdateTest(Updateserver::Zertifikat art = Updateserver::Zertifikat::gut) : server(art)
     {
-        dokumenteSetzen(lauf.ordner() / "config", dokumente());
+        Dokumente_umleiten(lauf.ordner() / "config", dokumente());
     }
 
     fs::path dokumente() const { return lauf.ordner() / "Dokumente"; }
@@ -513,7 +506,7 @@ struct Updaterlauf {
 // Runs a copy of the updater from programm with dokumente as the documents folder.
 Updaterlauf updaterStarten(const fs::path& programm, const fs::path& configHome, const fs::path& dokumente)
 {
-    dokumenteSetzen(configHome, dokumente);
+    Dokumente_umleiten(configHome, dokumente);
     fs::copy_file(NACHLADER_PFAD, programm / "Nachlader1", fs::copy_options::overwrite_existing);
     QProcess p;
     auto umgebung = QProcessEnvironment::systemEnvironment();

@@ -6,10 +6,15 @@ server WURZEL ZERT SCHLUESSEL: HTTPS on 127.0.0.1 with a free port, printed as t
   with 302 to that path; anything else is 404. Each request is appended to WURZEL/../anfragen.log
   as "PFAD<TAB>ACCEPT".
 zip ZIEL JSON: writes a ZIP archive; JSON is a list of {"name", "inhalt", "modus", "verweis"}.
+kopie QUELLE ZIEL EINTRAG NEU: ZIEL is QUELLE with one entry more, NEU, a copy of the entry
+  EINTRAG (data and attributes); QUELLE's entries stay byte for byte as they are.
+liste ARCHIV: prints the entries as a JSON list of {"name", "modus", "sha256"}.
 """
+import hashlib
 import http.server
 import json
 import os
+import shutil
 import ssl
 import sys
 import zipfile
@@ -71,8 +76,29 @@ def archiv(ziel, beschreibung):
                 z.writestr(info, e.get("inhalt", ""))
 
 
+def kopie(quelle, ziel, eintrag, neu):
+    shutil.copyfile(quelle, ziel)
+    with zipfile.ZipFile(ziel, "a") as z:
+        alt = z.getinfo(eintrag)
+        info = zipfile.ZipInfo(neu, alt.date_time)
+        info.create_system = alt.create_system
+        info.external_attr = alt.external_attr
+        info.compress_type = alt.compress_type
+        z.writestr(info, z.read(alt))
+
+
+def liste(archiv):
+    with zipfile.ZipFile(archiv) as z:
+        print(json.dumps([{"name": i.filename, "modus": i.external_attr >> 16,
+                           "sha256": hashlib.sha256(z.read(i)).hexdigest()} for i in z.infolist()]))
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "server":
         server(*sys.argv[2:5])
     elif sys.argv[1] == "zip":
         archiv(sys.argv[2], sys.argv[3])
+    elif sys.argv[1] == "kopie":
+        kopie(*sys.argv[2:6])
+    elif sys.argv[1] == "liste":
+        liste(sys.argv[2])

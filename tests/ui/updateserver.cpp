@@ -3,22 +3,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs a program, fails the test with its output when it does not succeed.
-void ausfuehren(const QString& programm, const QStringList& argumente, const QString& ordner)
+// Runs a program and returns its standard output; fails the test with its output when it does not succeed.
+QByteArray ausfuehren(const QString& programm, const QStringList& argumente, const QString& ordner)
 {
     QProcess p;
     p.setWorkingDirectory(ordner);
-    p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programm, argumente);
     const bool fertig = p.waitForFinished(30000);
+    const QByteArray ausgabe = p.readAllStandardOutput();
     if (!fertig || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         ADD_FAILURE() << programm.toStdString() << " " << argumente.join(' ').toStdString() << ": "
-                      << p.readAll().toStdString();
+                      << ausgabe.toStdString() << p.readAllStandardError().toStdString();
+    return ausgabe;
 }
 
 void schreiben(const QString& datei, const QByteArray& inhalt)
@@ -117,6 +121,14 @@ void Updateserver::archiv(const QString& pfad, const QString& beschreibung)
     Archiv_erstellen(ziel, beschreibung);
 }
 
+void Updateserver::archivMitKopie(const QString& pfad, const QString& quelle, const QString& eintrag,
+                                  const QString& kopie)
+{
+    const QString ziel = m_ordner.path() + "/wurzel" + pfad;
+    QDir().mkpath(QFileInfo(ziel).path());
+    ausfuehren("python3", {OHMEX_TESTWERKZEUG, "kopie", quelle, ziel, eintrag, kopie}, QDir::tempPath());
+}
+
 QStringList Updateserver::anfragen() const
 {
     QFile f(m_ordner.path() + "/anfragen.log");
@@ -128,4 +140,20 @@ QStringList Updateserver::anfragen() const
 void Archiv_erstellen(const QString& ziel, const QString& beschreibung)
 {
     ausfuehren("python3", {OHMEX_TESTWERKZEUG, "zip", ziel, beschreibung}, QDir::tempPath());
+}
+
+QList<Archiveintrag> Archiv_inhalt(const QString& archiv)
+{
+    QList<Archiveintrag> eintraege;
+    const auto liste = QJsonDocument::fromJson(ausfuehren("python3", {OHMEX_TESTWERKZEUG, "liste", archiv}, QDir::tempPath()));
+    for (const QJsonValue e : liste.array())
+        eintraege.push_back({e["name"].toString(), e["modus"].toInt(), e["sha256"].toString().toLatin1()});
+    return eintraege;
+}
+
+void Dokumente_umleiten(const std::filesystem::path& configHome, const std::filesystem::path& dokumente)
+{
+    schreiben(QString::fromStdString((configHome / "user-dirs.dirs").string()),
+              QByteArray("XDG_DOCUMENTS_DIR=\"") + QFile::encodeName(QString::fromStdString(dokumente.string())) + "\"\n");
+    std::filesystem::create_directories(dokumente);
 }

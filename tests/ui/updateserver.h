@@ -3,6 +3,7 @@
 // with certificates made by the openssl command at test time. Started and stopped by the test.
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,9 @@ public:
     void umleitung(const QString& pfad, const QString& ziel);
     // A ZIP archive under pfad; beschreibung as the tool takes it (a JSON list of entries).
     void archiv(const QString& pfad, const QString& beschreibung);
+    // The archive quelle under pfad, with one entry more: kopie, a copy of eintrag with its mode.
+    // quelle's own entries are served byte for byte as they are.
+    void archivMitKopie(const QString& pfad, const QString& quelle, const QString& eintrag, const QString& kopie);
     // Every request so far as "path<TAB>Accept header".
     QStringList anfragen() const;
 
@@ -45,3 +49,15 @@ private:
 
 // Runs the tool's archive maker: writes a ZIP file to ziel.
 void Archiv_erstellen(const QString& ziel, const QString& beschreibung);
+
+// One entry of a ZIP archive as Python's zipfile reads it: a reader independent of the program's.
+struct Archiveintrag {
+    QString name;
+    int modus;          // st_mode from the entry's external attributes
+    QByteArray sha256;  // of the unpacked data, lower-case hex
+};
+QList<Archiveintrag> Archiv_inhalt(const QString& archiv);
+
+// Points the documents folder of the running process (and of the programs it starts) at
+// dokumente: user-dirs.dirs in configHome, the run's XDG_CONFIG_HOME, names it.
+void Dokumente_umleiten(const std::filesystem::path& configHome, const std::filesystem::path& dokumente);
