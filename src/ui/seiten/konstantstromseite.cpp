@@ -9,7 +9,6 @@
 #include "ui/schrift.h"
 
 #include <QFontMetrics>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -76,13 +75,10 @@ void KonstantstromSeite::steuerelementeAnlegen()
     ausgabenAnlegen(ausgaben);
 
     for (std::size_t i = 0; i < m_bilder.size(); ++i) {
-        auto* bild = new QLabel(p);
-        bild->setObjectName(qs(ohmex::kStrom_Ansichten[i].bild));
+        const std::string_view name = ohmex::kStrom_Ansichten[i].bild;
+        auto* bild = new SvgBildfeld(qs(name), Bildpfad(name), BildLage, p);
         bild->setToolTip(QStringLiteral("Schaltbild der Konstantstromquelle"));
-        bild->setGeometry(BildLage);
-        bild->setAlignment(Qt::AlignCenter);
         bild->hide();
-        bild->installEventFilter(this);
         m_bilder[i] = bild;
     }
 }
@@ -233,7 +229,7 @@ void KonstantstromSeite::RG_kStrom_npnpnpClick()
 
 void KonstantstromSeite::kStrom_Schaltung_anzeigen()
 {
-    for (QLabel* bild : m_bilder)
+    for (SvgBildfeld* bild : m_bilder)
         bild->hide();
     if (const auto* a = ohmex::kStrom_Ansicht(kStrom1 + kStrom2)) {
         m_bilder[static_cast<std::size_t>(a - ohmex::kStrom_Ansichten.data())]->show();
@@ -248,18 +244,6 @@ void KonstantstromSeite::kStrom_Schaltung_anzeigen()
             w->setVisible(a->mitR2);
     }
     kStrom_Berechnung();
-}
-
-bool KonstantstromSeite::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    // A circuit picture is drawn when it is painted for the first time, so loading the
-    // settings with the page in front draws nothing the user does not get to see.
-    if (ereignis->type() == QEvent::Paint) {
-        for (std::size_t i = 0; i < m_bilder.size(); ++i)
-            if (objekt == m_bilder[i] && m_bilder[i]->pixmap().isNull())
-                m_bilder[i]->setPixmap(SvgBild(Bildpfad(ohmex::kStrom_Ansichten[i].bild), BildLage.size()));
-    }
-    return Rechnerseite::eventFilter(objekt, ereignis);
 }
 
 void KonstantstromSeite::kStrom_Berechnung()

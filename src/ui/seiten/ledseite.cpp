@@ -191,40 +191,18 @@ void LedSeite::anlegen()
     m_P.feld()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_P.label()->setText(QStringLiteral("Watt"));
 
-    const auto bild = [p](const char* name, const char* hinweis, QRect lage) {
-        auto* l = new QLabel(p);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setToolTip(QString::fromUtf8(hinweis));
-        l->setGeometry(lage);
-        return l;
+    const auto bild = [p](const char* name, const char* datei, const char* hinweis, QRect lage) {
+        auto* b = new SvgBildfeld(QString::fromLatin1(name), QStringLiteral(":/bilder/") + QString::fromLatin1(datei),
+                                  lage, p);
+        b->setToolTip(QString::fromUtf8(hinweis));
+        return b;
     };
     const QRect schaltbild(QPoint(BildLinks, 8), Schaltbildgroesse);
-    Image_eineLED = bild("Image_eineLED", "Schaltbild der LED(s)", schaltbild);
-    Image_vieleLED = bild("Image_vieleLED", "Schaltbild der LED(s)", schaltbild);
+    Image_eineLED = bild("Image_eineLED", "led_eine.svg", "Schaltbild der LED(s)", schaltbild);
+    Image_vieleLED = bild("Image_vieleLED", "led_viele.svg", "Schaltbild der LED(s)", schaltbild);
     Image_vieleLED->hide();
-    Image15 = bild("Image15", "Anschlu\u00DFbild der LED - von unten und von der Seite gesehen",
+    Image15 = bild("Image15", "led_anschluss.svg", "Anschlu\u00DFbild der LED - von unten und von der Seite gesehen",
                    QRect(QPoint(BildLinks, 272), Anschlussbildgroesse));
-}
-
-// --- pictures -----------------------------------------------------------------------
-
-void LedSeite::showEvent(QShowEvent* ereignis)
-{
-    Rechnerseite::showEvent(ereignis);
-    bilderZeichnen();
-}
-
-void LedSeite::bilderZeichnen()
-{
-    if (!isVisible())
-        return;
-    const struct {
-        QLabel* bild;
-        const char* datei;
-    } bilder[] = {{Image_eineLED, "led_eine.svg"}, {Image_vieleLED, "led_viele.svg"}, {Image15, "led_anschluss.svg"}};
-    for (const auto& b : bilder)
-        if (b.bild->isVisibleTo(this) && b.bild->pixmap().isNull())
-            b.bild->setPixmap(SvgBild(QStringLiteral(":/bilder/") + b.datei, b.bild->size()));
 }
 
 // --- record and choices ------------------------------------------------------------
@@ -278,7 +256,6 @@ void LedSeite::LED_Anzahl_ueberpruefen()
     const bool eine = RG_LED_Anzahl->ItemIndex() == 0;
     Image_eineLED->setVisible(eine);
     Image_vieleLED->setVisible(!eine);
-    bilderZeichnen();
     rechnen([this] {
         const double U = LED_E_U->feldwert();
         const double Uf = LED_E_Uf->feldwert();

@@ -20,15 +20,13 @@ constexpr std::string_view Abschnitt = "Stern-Dreieck";
 const QSize Bildgroesse(200, 180);
 constexpr int Zeilenhoehe = 24;
 
-// A drawing of the page; its picture is drawn when the page is first shown.
-QLabel* Zeichnung(const QString& name, const QString& bild, const QString& hinweis, QWidget* eltern, QRect lage)
+// A drawing of the page, drawn when it is first painted.
+SvgBildfeld* Zeichnung(const QString& name, const QString& bild, const QString& hinweis, QWidget* eltern, QRect lage)
 {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
-    l->setToolTip(hinweis);
-    l->setGeometry(lage);
-    l->setProperty("bild", bild);
-    return l;
+    auto* b = new SvgBildfeld(name, bild, lage, eltern);
+    if (!hinweis.isEmpty())
+        b->setToolTip(hinweis);
+    return b;
 }
 
 QLabel* Ueberschrift(const QString& text, QWidget* eltern, QRect lage)
@@ -71,14 +69,12 @@ void SternDreieckSeite::steuerelementeAnlegen()
 {
     QWidget* p = innen();
     Ueberschrift(QStringLiteral("Stern-\nSchaltung"), p, QRect(8, 84, 104, 50));
-    m_zeichnungen[0] = Zeichnung(QStringLiteral("Image1"), QStringLiteral(":/bilder/sterndreieck_stern.svg"),
-                                 QStringLiteral("Schaltbild der Sternschaltung"), p,
-                                 QRect(QPoint(112, 24), Bildgroesse));
-    m_zeichnungen[1] = Zeichnung(QStringLiteral("Image3"), QStringLiteral(":/bilder/sterndreieck_pfeil.svg"), {},
-                                 p, QRect(284, 94, 56, 40));
-    m_zeichnungen[2] = Zeichnung(QStringLiteral("Image2"), QStringLiteral(":/bilder/sterndreieck_dreieck.svg"),
-                                 QStringLiteral("Schaltbild der Dreieckschaltung"), p,
-                                 QRect(QPoint(324, 24), Bildgroesse));
+    Zeichnung(QStringLiteral("Image1"), QStringLiteral(":/bilder/sterndreieck_stern.svg"),
+              QStringLiteral("Schaltbild der Sternschaltung"), p, QRect(QPoint(112, 24), Bildgroesse));
+    Zeichnung(QStringLiteral("Image3"), QStringLiteral(":/bilder/sterndreieck_pfeil.svg"), {}, p,
+              QRect(284, 94, 56, 40));
+    Zeichnung(QStringLiteral("Image2"), QStringLiteral(":/bilder/sterndreieck_dreieck.svg"),
+              QStringLiteral("Schaltbild der Dreieckschaltung"), p, QRect(QPoint(324, 24), Bildgroesse));
     Ueberschrift(QStringLiteral("Dreieck-\nSchaltung"), p, QRect(524, 84, 104, 50));
 
     Stern_aD = Verweis(QStringLiteral("Stern_aD"), QStringLiteral("  andere Darstellungen   "),
@@ -157,14 +153,6 @@ void SternDreieckSeite::Stern_Berechnung()
         const ohmex::Stern s = ohmex::Stern_Berechnung(d);
         setzen(m_stern, {s.Rs1, s.Rs2, s.Rs3});
     });
-}
-
-void SternDreieckSeite::showEvent(QShowEvent* ereignis)
-{
-    Rechnerseite::showEvent(ereignis);
-    for (QLabel* l : m_zeichnungen)
-        if (l->pixmap().isNull())
-            l->setPixmap(SvgBild(l->property("bild").toString(), l->size()));
 }
 
 bool SternDreieckSeite::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -38,7 +38,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void steuerelementeAnlegen();
@@ -52,5 +51,4 @@ private:
     std::array<Eingabefeld*, 3> m_dreieck{}; // SD_E_Rd1 ... SD_E_Rd3
     QLabel* Stern_aD = nullptr;
     QLabel* Dreieck_aD = nullptr;
-    std::array<QLabel*, 3> m_zeichnungen{}; // Image1, Image3, Image2
 };

@@ -5,7 +5,7 @@
 #include "platform/meldung.h"
 #include "ui/eingabefeld.h"
 #include "ui/radiogruppe.h"
-#include "ui/schaltbild.h"
+#include "ui/bilder.h"
 #include "ui/steuerelemente.h"
 
 #include <QFrame>
@@ -219,9 +219,9 @@ void TeilerSeite::anlegen()
 
     // --- the four circuits, one visible ---
     const auto bild = [&](const char* name, const char* datei, const char* hinweis) {
-        auto* b = new Schaltbild(QString::fromLatin1(name), QStringLiteral(":/bilder/") + QString::fromLatin1(datei),
-                                 QString::fromUtf8(hinweis), p);
-        b->setGeometry(BildLage);
+        auto* b = new SvgBildfeld(QString::fromLatin1(name), QStringLiteral(":/bilder/") + QString::fromLatin1(datei),
+                                  BildLage, p);
+        b->setToolTip(QString::fromUtf8(hinweis));
         b->hide();
         return b;
     };
@@ -309,8 +309,8 @@ void TeilerSeite::Ansicht_setzen()
     SpT_P_Strom_Last->setVisible(last);
     SpT_L_R1->setVisible(last);
     (strom ? SpT_GB_Strom : SpT_GB_Spannung)->show();
-    Schaltbild* bild = strom ? (last ? I_Strom_belastet : I_Strom_unbelastet)
-                             : (last ? I_Spannung_belastet : I_Spannung_unbelastet);
+    SvgBildfeld* bild = strom ? (last ? I_Strom_belastet : I_Strom_unbelastet)
+                              : (last ? I_Spannung_belastet : I_Spannung_unbelastet);
     bild->show();
     SpT_L_RG->setText(qs(ohmex::Teiler_Gesamtformel(strom, last)));
     if (m_laden)

@@ -14,7 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class RadioGruppe;
-class Schaltbild;
+class SvgBildfeld;
 
 namespace ohmex {
 class IniDatei;
@@ -141,10 +141,10 @@ private:
     QLabel* Label100 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
-    Schaltbild* I_Spannung_unbelastet = nullptr;
-    Schaltbild* I_Spannung_belastet = nullptr;
-    Schaltbild* I_Strom_unbelastet = nullptr;
-    Schaltbild* I_Strom_belastet = nullptr;
+    SvgBildfeld* I_Spannung_unbelastet = nullptr;
+    SvgBildfeld* I_Spannung_belastet = nullptr;
+    SvgBildfeld* I_Strom_unbelastet = nullptr;
+    SvgBildfeld* I_Strom_belastet = nullptr;
 
     Eingabefeld* SpT_E_U = nullptr;
     Eingabefeld* SpT_E_U2 = nullptr;
