@@ -1,10 +1,13 @@
 #include "ui/steuerelemente.h"
 
 #include "core/zahlen.h"
+#include "ui/bilder.h"
 #include "ui/rechnerseite.h"
 
 #include <QLabel>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -40,6 +43,25 @@ QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* elt
     e->setPalette(pal);
     e->setGeometry(lage);
     return e;
+}
+
+QPushButton* Uebernahmeknopf(const QString& name, const QString& hinweis, QWidget* eltern, QPoint ort)
+{
+    return Uebernahmeknopf(name, hinweis, eltern, QRect(ort, QSize(26, 24)));
+}
+
+QPushButton* Uebernahmeknopf(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage)
+{
+    constexpr QSize Symbol(18, 18);
+    auto* k = new QPushButton(eltern);
+    k->setObjectName(name);
+    k->setToolTip(hinweis);
+    k->setIcon(QIcon(SvgBild(QStringLiteral(":/bilder/uebernahme.svg"), Symbol)));
+    k->setIconSize(Symbol);
+    // A click hands over what is shown and leaves the keyboard focus in the field being edited.
+    k->setFocusPolicy(Qt::TabFocus);
+    k->setGeometry(lage);
+    return k;
 }
 
 Ergebnisanzeige::Ergebnisanzeige(const QString& feldName, const QString& labelName, const QString& einheit,

@@ -3,6 +3,7 @@
 // Qt, captions, read-only result lines and the result display of the circuit pages.
 
 #include <QChar>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -12,6 +13,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 QString qs(const std::string& s);
@@ -25,6 +27,12 @@ QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, 
 
 // A borderless read-only line for a result, in the page colour.
 QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage);
+
+// The button beside a result that hands a resistance over to the E-series page: the same
+// arrow icon at the same size on every page. The second form takes a place of its own
+// (a wider button where there is room) and keeps the look.
+QPushButton* Uebernahmeknopf(const QString& name, const QString& hinweis, QWidget* eltern, QPoint ort);
+QPushButton* Uebernahmeknopf(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage);
 
 // A result of the circuit pages: the mantissa in a read-only field ("340,00") and the
 // prefix with the unit in the label beside it ("Ω", "kΩ"). The transfer buttons read

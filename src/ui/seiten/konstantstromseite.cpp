@@ -169,11 +169,7 @@ void KonstantstromSeite::ausgabenAnlegen(QGroupBox* kasten)
         return a;
     };
     const auto knopf = [&](const QString& name, const QString& hinweis, int oben) {
-        auto* k = new QPushButton(QStringLiteral("\u2192 E-Reihe"), kasten);
-        k->setObjectName(name);
-        k->setToolTip(hinweis);
-        k->setGeometry(knopfLinks, oben - 1, kasten->width() - knopfLinks - 10, Zeilenhoehe + 2);
-        return k;
+        return Uebernahmeknopf(name, hinweis, kasten, QPoint(knopfLinks, oben));
     };
 
     m_R1 = zeile(QStringLiteral("kStrom_L_R1"), QStringLiteral("Widerstand R1"), QStringLiteral("kStrom_E_R1"),

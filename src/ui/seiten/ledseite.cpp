@@ -179,10 +179,9 @@ void LedSeite::anlegen()
     m_R = Ergebnisanzeige(QStringLiteral("LED_E_R"), QStringLiteral("LED_C_R"), qs(Ohm), m_dezimal, ausgaben,
                           {150, 25, 70, 20}, {224, 26, 34, 18});
     m_R.feld()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    BitBtn4 = new QPushButton(QStringLiteral("\u2192"), ausgaben);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn4->setToolTip(QStringLiteral("\u00DCbernahme des Wertes von R auf die Seite Toleranz"));
-    BitBtn4->setGeometry(258, 23, 26, 24);
+    BitBtn4 = Uebernahmeknopf(QStringLiteral("BitBtn4"),
+                              QStringLiteral("\u00DCbernahme des Wertes von R auf die Seite Toleranz"), ausgaben,
+                              QPoint(258, 23));
     connect(BitBtn4, &QPushButton::clicked, this, &LedSeite::BitBtn4Click);
     Beschriftung(QStringLiteral("LED_L_R_P"), QStringLiteral("Verlust-Leistung R"), ausgaben, {10, 54, 130, 18})
         ->setToolTip(leistungHinweis);

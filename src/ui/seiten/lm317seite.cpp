@@ -181,12 +181,9 @@ void Lm317Seite::steuerelementeAnlegen()
     fett.setBold(true);
     Label138->setFont(fett);
 
-    BitBtn3 = new QPushButton(ausgaben);
-    BitBtn3->setObjectName("BitBtn3");
-    BitBtn3->setToolTip(QStringLiteral("\u00DCbernahme des Wertes von R2 auf die Seite Toleranz"));
-    BitBtn3->setIcon(QIcon(SvgBild(QStringLiteral(":/bilder/lm317_uebernahme.svg"), {18, 18})));
-    BitBtn3->setIconSize({18, 18});
-    BitBtn3->setGeometry(260, 19, 28, 26);
+    BitBtn3 = Uebernahmeknopf(QStringLiteral("BitBtn3"),
+                              QStringLiteral("\u00DCbernahme des Wertes von R2 auf die Seite Toleranz"), ausgaben,
+                              QPoint(260, 21));
     connect(BitBtn3, &QPushButton::clicked, this, &Lm317Seite::BitBtn3Click);
 
     LM317ner_I_Spannung = new SvgBildfeld(QStringLiteral("LM317ner_I_Spannung"),

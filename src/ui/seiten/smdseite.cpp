@@ -144,10 +144,9 @@ void SmdSeite::anlegen()
     }
     E_Reihe_SMD->setGeometry(6, 20, RechtsBreite - 12, ereihe->height() - 26);
 
-    SMD_B_Uebernahme = new QPushButton(QStringLiteral("zur Toleranz-Seite"), p);
-    SMD_B_Uebernahme->setObjectName(QStringLiteral("SMD_B_Uebernahme"));
-    SMD_B_Uebernahme->setToolTip(QStringLiteral("\u00DCbernahme des Widerstandswertes auf die Seite Toleranz"));
-    SMD_B_Uebernahme->setGeometry(RechtsLinks, 338, RechtsBreite, 26);
+    SMD_B_Uebernahme = Uebernahmeknopf(QStringLiteral("SMD_B_Uebernahme"),
+                                       QStringLiteral("\u00DCbernahme des Widerstandswertes auf die Seite Toleranz"),
+                                       p, QRect(RechtsLinks, 338, RechtsBreite, 26));
     connect(SMD_B_Uebernahme, &QPushButton::clicked, this, [this] { emit widerstandUebergeben(SMD.Wert_R); });
 }
 

@@ -206,11 +206,8 @@ void TeilerSeite::anlegen()
     SpT_L_RG->setTextFormat(Qt::PlainText);
 
     const auto knopf = [&](const char* name, const char* hinweis, Eingabefeld* feld) {
-        auto* k = new QPushButton(QStringLiteral("\u2192 Toleranz"), bauteile);
-        k->setObjectName(QString::fromLatin1(name));
-        k->setToolTip(QString::fromUtf8(hinweis));
-        k->setGeometry(DahinterLinks, feld->y(), SpalteBreite - DahinterLinks - 6, FeldHoehe);
-        k->setFocusPolicy(Qt::TabFocus);
+        auto* k = Uebernahmeknopf(QString::fromLatin1(name), QString::fromUtf8(hinweis), bauteile,
+                                  QPoint(DahinterLinks, feld->y()));
         connect(k, &QPushButton::clicked, this, [this, feld] { Widerstand_uebergeben(feld); });
         return k;
     };
