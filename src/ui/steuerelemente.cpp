@@ -5,8 +5,10 @@
 #include "ui/rechnerseite.h"
 
 #include <QLabel>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -27,6 +29,34 @@ QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, 
     l->setObjectName(name);
     l->setGeometry(lage);
     return l;
+}
+
+Verweis::Verweis(const QString& name, const QString& text, QWidget* eltern, QRect lage) : QLabel(text, eltern)
+{
+    setObjectName(name);
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    setPalette(p);
+    setCursor(Qt::PointingHandCursor);
+    setGeometry(lage);
+}
+
+void Verweis::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    QLabel::mouseReleaseEvent(ereignis);
+    if (ereignis->button() == Qt::LeftButton)
+        emit geklickt();
+}
+
+QGroupBox* Kasten(const QString& name, const QString& titel, QWidget* eltern, QRect lage)
+{
+    auto* k = new QGroupBox(titel, eltern);
+    k->setObjectName(name);
+    k->setGeometry(lage);
+    return k;
 }
 
 QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage)

@@ -3,6 +3,7 @@
 // Qt, captions, read-only result lines and the result display of the circuit pages.
 
 #include <QChar>
+#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -11,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-class QLabel;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -24,6 +25,22 @@ QString mitTrenner(const char* text, QChar dezimal);
 
 // A caption at a fixed place.
 QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, QRect lage);
+
+// A caption that reads like a link (blue, underlined, hand cursor) and reports a left click.
+class Verweis : public QLabel {
+    Q_OBJECT
+public:
+    Verweis(const QString& name, const QString& text, QWidget* eltern, QRect lage);
+
+signals:
+    void geklickt();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+};
+
+// A titled group box at a fixed place, for the inputs or results of a page.
+QGroupBox* Kasten(const QString& name, const QString& titel, QWidget* eltern, QRect lage);
 
 // A borderless read-only line for a result, in the page colour.
 QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage);

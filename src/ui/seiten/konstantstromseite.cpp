@@ -64,14 +64,12 @@ void KonstantstromSeite::steuerelementeAnlegen()
     RG_kStrom_npnpnp->setGeometry(Links, 86, Breite, 50);
     connect(RG_kStrom_npnpnp, &RadioGruppe::Click, this, &KonstantstromSeite::RG_kStrom_npnpnpClick);
 
-    auto* eingaben = new QGroupBox(QStringLiteral(" Eingaben "), p);
-    eingaben->setObjectName("GB_kStrom_Eingaben");
-    eingaben->setGeometry(Links, 144, Breite, 146);
+    auto* eingaben =
+        Kasten(QStringLiteral("GB_kStrom_Eingaben"), QStringLiteral(" Eingaben "), p, QRect(Links, 144, Breite, 146));
     eingabenAnlegen(eingaben);
 
-    auto* ausgaben = new QGroupBox(QStringLiteral(" Ausgaben "), p);
-    ausgaben->setObjectName("GB_kStrom_Ausgaben");
-    ausgaben->setGeometry(Links, 298, Breite, 150);
+    auto* ausgaben =
+        Kasten(QStringLiteral("GB_kStrom_Ausgaben"), QStringLiteral(" Ausgaben "), p, QRect(Links, 298, Breite, 150));
     ausgabenAnlegen(ausgaben);
 
     for (std::size_t i = 0; i < m_bilder.size(); ++i) {

@@ -93,10 +93,9 @@ void LedSeite::anlegen()
     connect(RG_LED_Anzahl, &RadioGruppe::angeordnet, this, freiesFeldLegen);
     freiesFeldLegen();
 
-    auto* eingaben = new QGroupBox(QStringLiteral(" Eingaben "), p);
-    eingaben->setObjectName(QStringLiteral("LED_GB_Eingaben"));
+    auto* eingaben =
+        Kasten(QStringLiteral("LED_GB_Eingaben"), QStringLiteral(" Eingaben "), p, QRect(Links, 156, Breite, 112));
     eingaben->setToolTip(QStringLiteral("Eingabe der Werte zur Berechnung"));
-    eingaben->setGeometry(Links, 156, Breite, 112);
 
     struct Feld {
         const char* name;
@@ -124,11 +123,8 @@ void LedSeite::anlegen()
             b.oben = 1e12;
             b.einheit = [volt] { return volt; };
             b.vorBereich = [this](double U, const QString&) {
-                try {
-                    return spannungspruefung(U, LED_E_Uf->feldwert(), true);
-                } catch (const Feldfehler& fehler) {
-                    return QString::fromStdString(fehler.what());
-                }
+                return Querpruefung(LED_E_Uf,
+                                    [&](double Uf, const QString&) { return spannungspruefung(U, Uf, true); });
             };
             b.uebernehmen = [this](double U) {
                 LED_E_U->setText(qs(Zahlenausgabe(U, m_dezimal.toLatin1())) + "V");
@@ -152,11 +148,8 @@ void LedSeite::anlegen()
             b.nachText = QStringLiteral("V ");
             b.keineZahlNachText = volt;
             b.vorBereich = [this](double Uf, const QString&) {
-                try {
-                    return spannungspruefung(LED_E_U->feldwert(), Uf, false);
-                } catch (const Feldfehler& fehler) {
-                    return QString::fromStdString(fehler.what());
-                }
+                return Querpruefung(LED_E_U,
+                                    [&](double U, const QString&) { return spannungspruefung(U, Uf, false); });
             };
             b.uebernehmen = [this](double Uf) {
                 if (double* ziel = Flussspannung(RG_LED_Farbe->ItemIndex()))
@@ -170,10 +163,9 @@ void LedSeite::anlegen()
         (*ziele[i])->setGeometry(150, y, 128, 22);
     }
 
-    auto* ausgaben = new QGroupBox(QStringLiteral(" Ausgaben "), p);
-    ausgaben->setObjectName(QStringLiteral("LED_GB_Ausgaben"));
+    auto* ausgaben =
+        Kasten(QStringLiteral("LED_GB_Ausgaben"), QStringLiteral(" Ausgaben "), p, QRect(Links, 276, Breite, 84));
     ausgaben->setToolTip(QStringLiteral("Ausgabe der berechneten Werte"));
-    ausgaben->setGeometry(Links, 276, Breite, 84);
     const QString leistungHinweis = QStringLiteral("Leistung des Widerstandes (setzt dieser in W\u00E4rme um)");
     Beschriftung(QStringLiteral("LED_L_R"), QStringLiteral("Widerstand R"), ausgaben, {10, 26, 130, 18});
     m_R = Ergebnisanzeige(QStringLiteral("LED_E_R"), QStringLiteral("LED_C_R"), qs(Ohm), m_dezimal, ausgaben,

@@ -113,9 +113,8 @@ void SmdSeite::anlegen()
     SMD_L_Toleranz = Beschriftung(QStringLiteral("SMD_L_Toleranz"), {}, p, {Links, y, Breite, 18});
 
     y += 24;
-    auto* kasten = new QGroupBox(QStringLiteral(" Codes f\u00FCr diesen Wert "), p);
-    kasten->setObjectName(QStringLiteral("SMD_GB_Codes"));
-    kasten->setGeometry(Links, y, Breite, 110);
+    auto* kasten = Kasten(QStringLiteral("SMD_GB_Codes"), QStringLiteral(" Codes f\u00FCr diesen Wert "), p,
+                          QRect(Links, y, Breite, 110));
     SMD_L_Codes = Beschriftung(QStringLiteral("SMD_L_Codes"), {}, kasten, {10, 22, Breite - 20, 80});
     SMD_L_Codes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SMD_L_Codes->setWordWrap(true);
@@ -126,9 +125,8 @@ void SmdSeite::anlegen()
         SMD_L_Codes->setFont(f);
     }
 
-    auto* ereihe = new QGroupBox(QStringLiteral(" in E-Reihe "), p);
-    ereihe->setObjectName(QStringLiteral("SMD_GB_EReihe"));
-    ereihe->setGeometry(RechtsLinks, 176, RechtsBreite, 150);
+    auto* ereihe = Kasten(QStringLiteral("SMD_GB_EReihe"), QStringLiteral(" in E-Reihe "), p,
+                          QRect(RechtsLinks, 176, RechtsBreite, 150));
     E_Reihe_SMD = new QTextEdit(ereihe);
     E_Reihe_SMD->setObjectName(QStringLiteral("E_Reihe_SMD"));
     E_Reihe_SMD->setToolTip(QStringLiteral("Wert in E-Reihen enthalten"));

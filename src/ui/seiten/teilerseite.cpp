@@ -123,9 +123,8 @@ void TeilerSeite::anlegen()
     // The input boxes of the two modes lie in the same place; the load rows sit on a panel
     // of their own in each, shown only with load.
     const auto kasten = [&](const char* name, const char* titel, int oben, int hoehe) {
-        auto* k = new QGroupBox(QString::fromUtf8(titel), p);
-        k->setObjectName(QString::fromLatin1(name));
-        k->setGeometry(Links, oben, SpalteBreite, hoehe);
+        auto* k =
+            Kasten(QString::fromLatin1(name), QString::fromUtf8(titel), p, QRect(Links, oben, SpalteBreite, hoehe));
         return k;
     };
     const auto lastpanel = [&](QWidget* kasten, const char* name, int ersteZeile, int zeilen) {
@@ -236,14 +235,14 @@ void TeilerSeite::anlegen()
 
 QString TeilerSeite::SpT_E_U_pruefen(double U, const QString& text) const
 {
-    return vergleichen(SpT_E_U2, [&](double U2, const QString& U2text) {
+    return Querpruefung(SpT_E_U2, [&](double U2, const QString& U2text) {
         return U > U2 ? QString() : qs(ohmex::Meldung_U_zu_klein(text.toStdString(), U2text.toStdString()));
     });
 }
 
 QString TeilerSeite::SpT_E_U2_pruefen(double U2, const QString& text) const
 {
-    return vergleichen(SpT_E_U, [&](double U, const QString& Utext) {
+    return Querpruefung(SpT_E_U, [&](double U, const QString& Utext) {
         return U2 < U ? QString() : qs(ohmex::Meldung_U2_zu_gross(text.toStdString(), Utext.toStdString()));
     });
 }
@@ -255,29 +254,29 @@ QString TeilerSeite::SpT_E_QF_pruefen(double QF, const QString& text) const
 
 QString TeilerSeite::SpT_E_IL_pruefen(double IL, const QString&) const
 {
-    return vergleichen(SpT_E_IR1, [&](double I, const QString&) {
+    return Querpruefung(SpT_E_IR1, [&](double I, const QString&) {
         return IL < I ? QString() : qs(ohmex::Meldung_IL_zu_gross);
     });
 }
 
 QString TeilerSeite::SpT_E_RL_pruefen(double RL, const QString&) const
 {
-    return vergleichen(SpT_E_R2, [&](double R2, const QString&) {
+    return Querpruefung(SpT_E_R2, [&](double R2, const QString&) {
         return RL > R2 ? QString() : qs(ohmex::Meldung_RL_zu_klein);
     });
 }
 
 QString TeilerSeite::SpT_E_Strom_UL_pruefen(double UL, const QString&) const
 {
-    return vergleichen(SpT_E_Strom_U, [&](double U, const QString&) {
+    return Querpruefung(SpT_E_Strom_U, [&](double U, const QString&) {
         return UL < U ? QString() : qs(ohmex::Meldung_UL_zu_gross);
     });
 }
 
 QString TeilerSeite::SpT_E_Strom_RL_pruefen(double RL, const QString&) const
 {
-    return vergleichen(SpT_E_Strom_I2, [&](double I2, const QString&) {
-        return vergleichen(SpT_E_Strom_U, [&](double U, const QString&) {
+    return Querpruefung(SpT_E_Strom_I2, [&](double I2, const QString&) {
+        return Querpruefung(SpT_E_Strom_U, [&](double U, const QString&) {
             return ohmex::Teiler_UL(I2, RL) < U ? QString() : qs(ohmex::Meldung_Strom_RL_zu_gross);
         });
     });
@@ -330,16 +329,6 @@ double TeilerSeite::lesen(const Eingabefeld* feld, const Vorgabe& v) const
     if (feld == v.feld)
         return ohmex::Teiler_angezeigt(v.wert, v.groesse);
     return feld->feldwert();
-}
-
-QString TeilerSeite::vergleichen(const Eingabefeld* partner,
-                                 const std::function<QString(double, const QString&)>& pruefung) const
-{
-    try {
-        return pruefung(partner->feldwert(), partner->text());
-    } catch (const Feldfehler& fehler) {
-        return QString::fromStdString(fehler.what());
-    }
 }
 
 void TeilerSeite::Verhaeltnis_anzeigen(bool strom, double v)

@@ -6,7 +6,6 @@
 #include "core/teiler.h"
 #include "ui/rechnerseite.h"
 
-#include <functional>
 #include <string>
 
 class Eingabefeld;
@@ -94,9 +93,6 @@ private:
     void Spannungsteiler_rechnen(const Vorgabe& v = {});
     void Stromteiler_rechnen(const Vorgabe& v = {});
     void Verhaeltnis_anzeigen(bool strom, double v);
-    // A cross check against another field's value; its text not converting refuses too.
-    QString vergleichen(const Eingabefeld* partner,
-                        const std::function<QString(double, const QString&)>& pruefung) const;
 
     // Cross checks; an empty text passes.
     QString SpT_E_U_pruefen(double U, const QString& text) const;
