@@ -114,7 +114,8 @@ void Ne555Seite::steuerelementeAnlegen()
     I_monosta_Multi->setToolTip(QStringLiteral("NE555 als monostabiler Multivibrator"));
     I_monosta_Multi->hide();
 
-    auto* gehaeuse = Kasten(QStringLiteral("GB_NE555_Gehaeuse"), QStringLiteral(" Geh\u00E4useansicht (Draufsicht) "), p,
+    auto* gehaeuse = Kasten(QStringLiteral("GB_NE555_Gehaeuse"),
+                            QStringLiteral(" Geh\u00E4useansicht (Draufsicht) "), p,
                             QRect(Rechts, 314, RechtsBreite, 140));
     auto* image4 = new SvgBildfeld(QStringLiteral("Image4"), QStringLiteral(":/bilder/ne555_gehaeuse.svg"),
                                    {(RechtsBreite - 300) / 2, 24, 300, 110}, gehaeuse);

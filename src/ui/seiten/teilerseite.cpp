@@ -83,7 +83,9 @@ Eingabefeld* TeilerSeite::feldAnlegen(const Feldzeile& z, QWidget* eltern)
         zeigen(this->*feld, wert, g);
         (this->*wirkung)();
     };
-    const int y = ZeileOben + z.zeile * Zeilenabstand;
+    // A load panel begins at its first row already.
+    const bool lastpanel = z.ort == Ort::SpannungLast || z.ort == Ort::StromLast;
+    const int y = (lastpanel ? 0 : ZeileOben) + z.zeile * Zeilenabstand;
     Beschriftung(QString::fromLatin1(z.labelName), QString::fromUtf8(z.labelText), eltern,
                  {LabelLinks, y, LabelBreite, FeldHoehe})
         ->setTextFormat(Qt::RichText);
