@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces every page builds its controls from: texts between the core's UTF-8 and
-// Qt, captions, read-only result lines and the result display of the circuit pages.
+// Qt, captions and links, group boxes, read-only result lines, the transfer button and the
+// result display of the circuit pages.
 
 #include <QChar>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 class QGroupBox;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QWidget;
 
