@@ -158,3 +158,12 @@ void Eingabefeld::setGrenzen(double unten, double oben)
     m_b.unten = unten;
     m_b.oben = oben;
 }
+
+QString Querpruefung(const Eingabefeld* partner, const std::function<QString(double, const QString&)>& pruefung)
+{
+    try {
+        return pruefung(partner->feldwert(), partner->text());
+    } catch (const Feldfehler& fehler) {
+        return QString::fromStdString(fehler.what());
+    }
+}

@@ -84,3 +84,7 @@ private:
     QString m_vorBearbeitung;
     bool m_nutzerAenderung = false;
 };
+
+// A cross check against another field's current value and text: the check's message, or the
+// message naming that field when it holds an edit that does not convert.
+QString Querpruefung(const Eingabefeld* partner, const std::function<QString(double, const QString&)>& pruefung);

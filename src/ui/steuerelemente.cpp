@@ -1,11 +1,15 @@
 #include "ui/steuerelemente.h"
 
 #include "core/zahlen.h"
+#include "ui/bilder.h"
 #include "ui/rechnerseite.h"
 
-#include <QLabel>
 #include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <cmath>
@@ -28,6 +32,34 @@ QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, 
     return l;
 }
 
+Verweis::Verweis(const QString& name, const QString& text, QWidget* eltern, QRect lage) : QLabel(text, eltern)
+{
+    setObjectName(name);
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    setPalette(p);
+    setCursor(Qt::PointingHandCursor);
+    setGeometry(lage);
+}
+
+void Verweis::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    QLabel::mouseReleaseEvent(ereignis);
+    if (ereignis->button() == Qt::LeftButton)
+        emit geklickt();
+}
+
+QGroupBox* Kasten(const QString& name, const QString& titel, QWidget* eltern, QRect lage)
+{
+    auto* k = new QGroupBox(titel, eltern);
+    k->setObjectName(name);
+    k->setGeometry(lage);
+    return k;
+}
+
 QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage)
 {
     auto* e = new QLineEdit(eltern);
@@ -47,10 +79,7 @@ QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* elt
 QTextEdit* EReihenkasten(const QString& gruppenName, const QString& listenName, const QString& hinweis,
                          QWidget* eltern, QRect lage)
 {
-    auto* gruppe = new QGroupBox(QStringLiteral(" in E-Reihe "), eltern);
-    gruppe->setObjectName(gruppenName);
-    gruppe->setGeometry(lage);
-    auto* liste = new QTextEdit(gruppe);
+    auto* liste = new QTextEdit(Kasten(gruppenName, QStringLiteral(" in E-Reihe "), eltern, lage));
     liste->setObjectName(listenName);
     liste->setToolTip(hinweis);
     liste->setReadOnly(true);
@@ -72,6 +101,25 @@ void EReihen_zeigen(QTextEdit* liste, const std::vector<std::string>& eintraege)
     for (const std::string& e : eintraege)
         zeilen << qs(e).replace(QLatin1Char('\r'), QChar(QChar::LineSeparator));
     liste->setPlainText(zeilen.join(QLatin1Char('\n')));
+}
+
+QPushButton* Uebernahmeknopf(const QString& name, const QString& hinweis, QWidget* eltern, QPoint ort)
+{
+    return Uebernahmeknopf(name, hinweis, eltern, QRect(ort, QSize(26, 24)));
+}
+
+QPushButton* Uebernahmeknopf(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage)
+{
+    constexpr QSize Symbol(18, 18);
+    auto* k = new QPushButton(eltern);
+    k->setObjectName(name);
+    k->setToolTip(hinweis);
+    k->setIcon(QIcon(SvgBild(QStringLiteral(":/bilder/uebernahme.svg"), Symbol)));
+    k->setIconSize(Symbol);
+    // A click hands over what is shown and leaves the keyboard focus in the field being edited.
+    k->setFocusPolicy(Qt::TabFocus);
+    k->setGeometry(lage);
+    return k;
 }
 
 Ergebnisanzeige::Ergebnisanzeige(const QString& feldName, const QString& labelName, const QString& einheit,

@@ -1,8 +1,11 @@
 #pragma once
 // Small pieces every page builds its controls from: texts between the core's UTF-8 and
-// Qt, captions, read-only result lines and the result display of the circuit pages.
+// Qt, captions and links, group boxes, read-only result lines, the transfer button and the
+// result display of the circuit pages.
 
 #include <QChar>
+#include <QLabel>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -11,9 +14,11 @@
 #include <string_view>
 #include <vector>
 
-class QLabel;
+class QGroupBox;
 class QLineEdit;
 class QTextEdit;
+class QMouseEvent;
+class QPushButton;
 class QWidget;
 
 QString qs(const std::string& s);
@@ -25,6 +30,22 @@ QString mitTrenner(const char* text, QChar dezimal);
 // A caption at a fixed place.
 QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, QRect lage);
 
+// A caption that reads like a link (blue, underlined, hand cursor) and reports a left click.
+class Verweis : public QLabel {
+    Q_OBJECT
+public:
+    Verweis(const QString& name, const QString& text, QWidget* eltern, QRect lage);
+
+signals:
+    void geklickt();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+};
+
+// A titled group box at a fixed place, for the inputs or results of a page.
+QGroupBox* Kasten(const QString& name, const QString& titel, QWidget* eltern, QRect lage);
+
 // A borderless read-only line for a result, in the page colour.
 QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage);
 
@@ -34,6 +55,11 @@ QTextEdit* EReihenkasten(const QString& gruppenName, const QString& listenName, 
                          QWidget* eltern, QRect lage);
 // Its entries (UTF-8); an entry of several lines (CR inside) stays one entry.
 void EReihen_zeigen(QTextEdit* liste, const std::vector<std::string>& eintraege);
+// The button beside a result that hands a resistance over to the E-series page: the same
+// arrow icon at the same size on every page. The second form takes a place of its own
+// (a wider button where there is room) and keeps the look.
+QPushButton* Uebernahmeknopf(const QString& name, const QString& hinweis, QWidget* eltern, QPoint ort);
+QPushButton* Uebernahmeknopf(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage);
 
 // A result of the circuit pages: the mantissa in a read-only field ("340,00") and the
 // prefix with the unit in the label beside it ("Ω", "kΩ"). The transfer buttons read

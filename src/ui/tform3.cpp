@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QUrl>
@@ -23,19 +22,6 @@ QTextEdit* Memo(const QString& name, const QStringList& zeilen, QWidget* eltern,
     m->setPlainText(zeilen.join('\n'));
     m->setGeometry(lage);
     return m;
-}
-
-QLabel* Verweis(const QString& name, const QString& text, QWidget* eltern, QRect lage)
-{
-    auto* l = Beschriftung(name, text, eltern, lage);
-    QFont f = l->font();
-    f.setUnderline(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    l->setPalette(p);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
 }
 
 } // namespace
@@ -103,10 +89,11 @@ TForm3::TForm3(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
     updates->setObjectName("Info_B_Updates");
     updates->setGeometry(10, 420, 150, 28);
 
-    Info_L_WebSeite = Verweis("Info_L_WebSeite", QStringLiteral("Web Seite des Programmautors"), this, {10, 462, 240, 20});
-    Info_L_EMail = Verweis("Info_L_EMail", QStringLiteral("E-Mail an den Autor senden"), this, {10, 488, 240, 20});
-    Info_L_WebSeite->installEventFilter(this);
-    Info_L_EMail->installEventFilter(this);
+    Info_L_WebSeite = new Verweis("Info_L_WebSeite", QStringLiteral("Web Seite des Programmautors"), this,
+                                  {10, 462, 240, 20});
+    Info_L_EMail = new Verweis("Info_L_EMail", QStringLiteral("E-Mail an den Autor senden"), this, {10, 488, 240, 20});
+    connect(Info_L_WebSeite, &Verweis::geklickt, this, &TForm3::Info_L_WebSeiteClick);
+    connect(Info_L_EMail, &Verweis::geklickt, this, &TForm3::Info_L_EMailClick);
 
     auto* ok = new QPushButton(QStringLiteral("Schliessen"), this);
     ok->setObjectName("OK");
@@ -133,18 +120,6 @@ void TForm3::CreditsClick()
     Memo1->setVisible(!Memos);
     Memo2->setVisible(Memos);
     Credits->setText(Memos ? QStringLiteral("Hinweis") : QStringLiteral("Credits"));
-}
-
-bool TForm3::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (ereignis->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
-        if (objekt == Info_L_WebSeite)
-            Info_L_WebSeiteClick();
-        else if (objekt == Info_L_EMail)
-            Info_L_EMailClick();
-    }
-    return QWidget::eventFilter(objekt, ereignis);
 }
 
 // Whether a browser or mail program opens is not checked: without one nothing happens.

@@ -9,6 +9,7 @@
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class Verweis;
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -32,7 +33,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     ohmex::Updateeinstellungen m_einstellungen;
@@ -40,6 +40,6 @@ private:
     QPushButton* Credits = nullptr;
     QTextEdit* Memo1 = nullptr;
     QTextEdit* Memo2 = nullptr;
-    QLabel* Info_L_WebSeite = nullptr;
-    QLabel* Info_L_EMail = nullptr;
+    Verweis* Info_L_WebSeite = nullptr;
+    Verweis* Info_L_EMail = nullptr;
 };

@@ -3,20 +3,17 @@
 #include "ui/bilder.h"
 #include "ui/schrift.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
 
 const QRect Bildlage(16, 14, 628, 225);
 
-QLabel* Bild(const QString& name, QWidget* eltern)
+SvgBildfeld* Bild(const QString& name, const QString& pfad, QWidget* eltern)
 {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
-    l->setGeometry(Bildlage);
-    l->hide();
-    return l;
+    auto* b = new SvgBildfeld(name, pfad, Bildlage, eltern);
+    b->hide();
+    return b;
 }
 
 } // namespace
@@ -36,8 +33,10 @@ TForm4::TForm4(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
     pal.setColor(QPalette::Window, QColor(192, 220, 192)); // clMoneyGreen
     panel->setPalette(pal);
 
-    SD_I_Stern = Bild(QStringLiteral("SD_I_Stern"), panel);
-    SD_I_Dreieck = Bild(QStringLiteral("SD_I_Dreieck"), panel);
+    // Each set of drawings is drawn the first time it is shown.
+    SD_I_Stern = Bild(QStringLiteral("SD_I_Stern"), QStringLiteral(":/bilder/sterndreieck_stern_andere.svg"), panel);
+    SD_I_Dreieck =
+        Bild(QStringLiteral("SD_I_Dreieck"), QStringLiteral(":/bilder/sterndreieck_dreieck_andere.svg"), panel);
 
     auto* ok = new QPushButton(QStringLiteral("Schlie\u00DFen"), panel);
     ok->setObjectName("OK_Button");
@@ -47,12 +46,6 @@ TForm4::TForm4(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
 
 void TForm4::zeigen(bool Stern_Dreieck)
 {
-    // Each set of drawings is drawn the first time it is asked for.
-    QLabel* bild = Stern_Dreieck ? SD_I_Stern : SD_I_Dreieck;
-    if (bild->pixmap().isNull())
-        bild->setPixmap(SvgBild(Stern_Dreieck ? QStringLiteral(":/bilder/sterndreieck_stern_andere.svg")
-                                              : QStringLiteral(":/bilder/sterndreieck_dreieck_andere.svg"),
-                                Bildlage.size()));
     SD_I_Stern->setVisible(Stern_Dreieck);
     SD_I_Dreieck->setVisible(!Stern_Dreieck);
     show();

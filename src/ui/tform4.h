@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class SvgBildfeld;
 
 class TForm4 : public QWidget {
     Q_OBJECT
@@ -17,6 +17,6 @@ public:
 private:
     void OK_ButtonClick();
 
-    QLabel* SD_I_Stern = nullptr;
-    QLabel* SD_I_Dreieck = nullptr;
+    SvgBildfeld* SD_I_Stern = nullptr;
+    SvgBildfeld* SD_I_Dreieck = nullptr;
 };

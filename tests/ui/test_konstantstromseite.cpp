@@ -3,6 +3,7 @@
 
 #include "harness.h"
 
+#include "ui/bilder.h"
 #include "ui/radiogruppe.h"
 #include "ui/seiten/konstantstromseite.h"
 #include "ui/seitenreiter.h"
@@ -99,7 +100,7 @@ TEST(KonstantstromSeite, SchaltungenUndAnsichten)
     s.zeichnen();
     // Only the picture on screen has been drawn.
     for (const char* b : Bilder)
-        EXPECT_EQ(lauf.finde<QLabel>(b)->pixmap().isNull(), QString(b) != "I_2Trans_npn") << b;
+        EXPECT_EQ(!lauf.finde<SvgBildfeld>(b)->gezeichnet(), QString(b) != "I_2Trans_npn") << b;
 
     const struct {
         int eintrag;
@@ -350,9 +351,9 @@ TEST(KonstantstromSeite, SchaltbildErstWennDieSeiteErscheint)
     lauf.neuStarten();
     s.zeichnen();
     for (const char* b : Bilder)
-        EXPECT_TRUE(lauf.finde<QLabel>(b)->pixmap().isNull()) << b;
+        EXPECT_FALSE(lauf.finde<SvgBildfeld>(b)->gezeichnet()) << b;
     lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(6);
     s.zeichnen();
     for (const char* b : Bilder)
-        EXPECT_EQ(lauf.finde<QLabel>(b)->pixmap().isNull(), QString(b) != "I_2Dioden_npn") << b;
+        EXPECT_EQ(!lauf.finde<SvgBildfeld>(b)->gezeichnet(), QString(b) != "I_2Dioden_npn") << b;
 }

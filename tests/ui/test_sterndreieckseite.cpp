@@ -3,10 +3,12 @@
 
 #include "harness.h"
 
+#include "ui/bilder.h"
 #include "ui/seiten/sterndreieckseite.h"
 #include "ui/seitenreiter.h"
 #include "ui/tform4.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -65,12 +67,13 @@ TEST(SternDreieckSeite, ZeichnungenErstWennDieSeiteErscheint)
 {
     Programmlauf lauf(',');
     for (const char* bild : {"Image1", "Image2", "Image3"})
-        EXPECT_TRUE(lauf.finde<QLabel>(bild)->pixmap().isNull()) << bild;
+        EXPECT_FALSE(lauf.finde<SvgBildfeld>(bild)->gezeichnet()) << bild;
     lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(7);
+    QCoreApplication::processEvents(); // the pictures are drawn when they are painted
     for (const char* bild : {"Image1", "Image2", "Image3"})
-        EXPECT_FALSE(lauf.finde<QLabel>(bild)->pixmap().isNull()) << bild;
-    EXPECT_EQ(lauf.finde<QLabel>("Image1")->toolTip(), "Schaltbild der Sternschaltung");
-    EXPECT_EQ(lauf.finde<QLabel>("Image2")->toolTip(), "Schaltbild der Dreieckschaltung");
+        EXPECT_TRUE(lauf.finde<SvgBildfeld>(bild)->gezeichnet()) << bild;
+    EXPECT_EQ(lauf.finde<QWidget>("Image1")->toolTip(), "Schaltbild der Sternschaltung");
+    EXPECT_EQ(lauf.finde<QWidget>("Image2")->toolTip(), "Schaltbild der Dreieckschaltung");
     EXPECT_EQ(lauf.finde<QLabel>("Stern_aD")->text(), "  andere Darstellungen   ");
     EXPECT_EQ(lauf.finde<QLabel>("Dreieck_aD")->text(), "andere Darstellungen");
     Bild_speichern(lauf.fenster(), "sterndreieck");
@@ -152,15 +155,16 @@ TEST(SternDreieckSeite, BildfensterZeigtDieZuletztGewaehlteZeichnung)
     auto* fenster = lauf.finde<TForm4>("TForm4");
     ASSERT_NE(fenster, nullptr);
     EXPECT_FALSE(fenster->isVisible());
-    auto* stern = fenster->findChild<QLabel*>("SD_I_Stern");
-    auto* dreieck = fenster->findChild<QLabel*>("SD_I_Dreieck");
+    auto* stern = fenster->findChild<SvgBildfeld*>("SD_I_Stern");
+    auto* dreieck = fenster->findChild<SvgBildfeld*>("SD_I_Dreieck");
 
     anklicken(lauf, "Stern_aD");
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_TRUE(lauf.finde<SternDreieckSeite>("TabSheet11")->Stern_Dreieck);
     EXPECT_TRUE(stern->isVisible());
     EXPECT_FALSE(dreieck->isVisible());
-    EXPECT_TRUE(dreieck->pixmap().isNull()); // drawn only when first asked for
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dreieck->gezeichnet()); // drawn only when first asked for
     Bild_speichern(fenster, "sterndreieck_bildfenster_stern");
 
     QTest::mouseClick(fenster->findChild<QPushButton*>("OK_Button"), Qt::LeftButton);

@@ -4,8 +4,8 @@
 
 #include "harness.h"
 
+#include "ui/bilder.h"
 #include "ui/radiogruppe.h"
-#include "ui/schaltbild.h"
 #include "ui/seiten/teilerseite.h"
 #include "ui/seitenreiter.h"
 
@@ -143,7 +143,7 @@ TEST(TeilerSeite, AnsichtJeModusUndLast)
     const char* bilder[] = {"I_Spannung_unbelastet", "I_Spannung_belastet", "I_Strom_unbelastet", "I_Strom_belastet"};
     Teiler t;
     // Each picture is drawn when its view is first shown.
-    EXPECT_FALSE(t.lauf.finde<Schaltbild>("I_Strom_belastet")->gezeichnet());
+    EXPECT_FALSE(t.lauf.finde<SvgBildfeld>("I_Strom_belastet")->gezeichnet());
     QWidget* seite = t.lauf.finde<QWidget>("TabSheet6");
     const QRect bildLage = t.lauf.finde<QWidget>(bilder[0])->geometry();
     for (const auto& f : faelle) {
@@ -153,7 +153,8 @@ TEST(TeilerSeite, AnsichtJeModusUndLast)
             EXPECT_EQ(t.gezeigt(b), b == std::string(f.bild)) << b;
             EXPECT_EQ(t.lauf.finde<QWidget>(b)->geometry(), bildLage) << b;
         }
-        EXPECT_TRUE(t.lauf.finde<QLabel>(f.bild)->pixmap().width() > 0);
+        QCoreApplication::processEvents(); // the picture is drawn when it is painted
+        EXPECT_TRUE(t.lauf.finde<SvgBildfeld>(f.bild)->gezeichnet());
         EXPECT_EQ(t.gezeigt("SpT_GB_Spannung"), !f.strom);
         EXPECT_EQ(t.gezeigt("SpT_GB_Strom"), f.strom);
         EXPECT_EQ(t.lauf.finde<QWidget>(f.kasten)->geometry(), t.lauf.finde<QWidget>("SpT_GB_Spannung")->geometry());

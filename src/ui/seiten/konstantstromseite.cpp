@@ -9,7 +9,6 @@
 #include "ui/schrift.h"
 
 #include <QFontMetrics>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -65,24 +64,19 @@ void KonstantstromSeite::steuerelementeAnlegen()
     RG_kStrom_npnpnp->setGeometry(Links, 86, Breite, 50);
     connect(RG_kStrom_npnpnp, &RadioGruppe::Click, this, &KonstantstromSeite::RG_kStrom_npnpnpClick);
 
-    auto* eingaben = new QGroupBox(QStringLiteral(" Eingaben "), p);
-    eingaben->setObjectName("GB_kStrom_Eingaben");
-    eingaben->setGeometry(Links, 144, Breite, 146);
+    auto* eingaben =
+        Kasten(QStringLiteral("GB_kStrom_Eingaben"), QStringLiteral(" Eingaben "), p, QRect(Links, 144, Breite, 146));
     eingabenAnlegen(eingaben);
 
-    auto* ausgaben = new QGroupBox(QStringLiteral(" Ausgaben "), p);
-    ausgaben->setObjectName("GB_kStrom_Ausgaben");
-    ausgaben->setGeometry(Links, 298, Breite, 150);
+    auto* ausgaben =
+        Kasten(QStringLiteral("GB_kStrom_Ausgaben"), QStringLiteral(" Ausgaben "), p, QRect(Links, 298, Breite, 150));
     ausgabenAnlegen(ausgaben);
 
     for (std::size_t i = 0; i < m_bilder.size(); ++i) {
-        auto* bild = new QLabel(p);
-        bild->setObjectName(qs(ohmex::kStrom_Ansichten[i].bild));
+        const std::string_view name = ohmex::kStrom_Ansichten[i].bild;
+        auto* bild = new SvgBildfeld(qs(name), Bildpfad(name), BildLage, p);
         bild->setToolTip(QStringLiteral("Schaltbild der Konstantstromquelle"));
-        bild->setGeometry(BildLage);
-        bild->setAlignment(Qt::AlignCenter);
         bild->hide();
-        bild->installEventFilter(this);
         m_bilder[i] = bild;
     }
 }
@@ -173,11 +167,7 @@ void KonstantstromSeite::ausgabenAnlegen(QGroupBox* kasten)
         return a;
     };
     const auto knopf = [&](const QString& name, const QString& hinweis, int oben) {
-        auto* k = new QPushButton(QStringLiteral("\u2192 E-Reihe"), kasten);
-        k->setObjectName(name);
-        k->setToolTip(hinweis);
-        k->setGeometry(knopfLinks, oben - 1, kasten->width() - knopfLinks - 10, Zeilenhoehe + 2);
-        return k;
+        return Uebernahmeknopf(name, hinweis, kasten, QPoint(knopfLinks, oben));
     };
 
     m_R1 = zeile(QStringLiteral("kStrom_L_R1"), QStringLiteral("Widerstand R1"), QStringLiteral("kStrom_E_R1"),
@@ -233,7 +223,7 @@ void KonstantstromSeite::RG_kStrom_npnpnpClick()
 
 void KonstantstromSeite::kStrom_Schaltung_anzeigen()
 {
-    for (QLabel* bild : m_bilder)
+    for (SvgBildfeld* bild : m_bilder)
         bild->hide();
     if (const auto* a = ohmex::kStrom_Ansicht(kStrom1 + kStrom2)) {
         m_bilder[static_cast<std::size_t>(a - ohmex::kStrom_Ansichten.data())]->show();
@@ -248,18 +238,6 @@ void KonstantstromSeite::kStrom_Schaltung_anzeigen()
             w->setVisible(a->mitR2);
     }
     kStrom_Berechnung();
-}
-
-bool KonstantstromSeite::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    // A circuit picture is drawn when it is painted for the first time, so loading the
-    // settings with the page in front draws nothing the user does not get to see.
-    if (ereignis->type() == QEvent::Paint) {
-        for (std::size_t i = 0; i < m_bilder.size(); ++i)
-            if (objekt == m_bilder[i] && m_bilder[i]->pixmap().isNull())
-                m_bilder[i]->setPixmap(SvgBild(Bildpfad(ohmex::kStrom_Ansichten[i].bild), BildLage.size()));
-    }
-    return Rechnerseite::eventFilter(objekt, ereignis);
 }
 
 void KonstantstromSeite::kStrom_Berechnung()

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class RadioGruppe;
+class SvgBildfeld;
 
 namespace ohmex {
 class IniDatei;
@@ -45,9 +46,6 @@ signals:
     // A resistance in ohms for the E-series page.
     void widerstandUebergeben(double ohm);
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     void steuerelementeAnlegen();
     void eingabenAnlegen(QGroupBox* kasten);
@@ -78,7 +76,7 @@ private:
     QPushButton* BitBtn5 = nullptr;
     QPushButton* BitBtn6 = nullptr;
     // One per view, in the order of the view table; each drawn when first shown.
-    std::array<QLabel*, 8> m_bilder{};
+    std::array<SvgBildfeld*, 8> m_bilder{};
     int m_beschriftungLinks = 0; // left edge of the input captions
     bool m_laedt = false;        // the settings are being read
 };

@@ -93,10 +93,9 @@ void LedSeite::anlegen()
     connect(RG_LED_Anzahl, &RadioGruppe::angeordnet, this, freiesFeldLegen);
     freiesFeldLegen();
 
-    auto* eingaben = new QGroupBox(QStringLiteral(" Eingaben "), p);
-    eingaben->setObjectName(QStringLiteral("LED_GB_Eingaben"));
+    auto* eingaben =
+        Kasten(QStringLiteral("LED_GB_Eingaben"), QStringLiteral(" Eingaben "), p, QRect(Links, 156, Breite, 112));
     eingaben->setToolTip(QStringLiteral("Eingabe der Werte zur Berechnung"));
-    eingaben->setGeometry(Links, 156, Breite, 112);
 
     struct Feld {
         const char* name;
@@ -124,11 +123,8 @@ void LedSeite::anlegen()
             b.oben = 1e12;
             b.einheit = [volt] { return volt; };
             b.vorBereich = [this](double U, const QString&) {
-                try {
-                    return spannungspruefung(U, LED_E_Uf->feldwert(), true);
-                } catch (const Feldfehler& fehler) {
-                    return QString::fromStdString(fehler.what());
-                }
+                return Querpruefung(LED_E_Uf,
+                                    [&](double Uf, const QString&) { return spannungspruefung(U, Uf, true); });
             };
             b.uebernehmen = [this](double U) {
                 LED_E_U->setText(qs(Zahlenausgabe(U, m_dezimal.toLatin1())) + "V");
@@ -152,11 +148,8 @@ void LedSeite::anlegen()
             b.nachText = QStringLiteral("V ");
             b.keineZahlNachText = volt;
             b.vorBereich = [this](double Uf, const QString&) {
-                try {
-                    return spannungspruefung(LED_E_U->feldwert(), Uf, false);
-                } catch (const Feldfehler& fehler) {
-                    return QString::fromStdString(fehler.what());
-                }
+                return Querpruefung(LED_E_U,
+                                    [&](double U, const QString&) { return spannungspruefung(U, Uf, false); });
             };
             b.uebernehmen = [this](double Uf) {
                 if (double* ziel = Flussspannung(RG_LED_Farbe->ItemIndex()))
@@ -170,19 +163,17 @@ void LedSeite::anlegen()
         (*ziele[i])->setGeometry(150, y, 128, 22);
     }
 
-    auto* ausgaben = new QGroupBox(QStringLiteral(" Ausgaben "), p);
-    ausgaben->setObjectName(QStringLiteral("LED_GB_Ausgaben"));
+    auto* ausgaben =
+        Kasten(QStringLiteral("LED_GB_Ausgaben"), QStringLiteral(" Ausgaben "), p, QRect(Links, 276, Breite, 84));
     ausgaben->setToolTip(QStringLiteral("Ausgabe der berechneten Werte"));
-    ausgaben->setGeometry(Links, 276, Breite, 84);
     const QString leistungHinweis = QStringLiteral("Leistung des Widerstandes (setzt dieser in W\u00E4rme um)");
     Beschriftung(QStringLiteral("LED_L_R"), QStringLiteral("Widerstand R"), ausgaben, {10, 26, 130, 18});
     m_R = Ergebnisanzeige(QStringLiteral("LED_E_R"), QStringLiteral("LED_C_R"), qs(Ohm), m_dezimal, ausgaben,
                           {150, 25, 70, 20}, {224, 26, 34, 18});
     m_R.feld()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    BitBtn4 = new QPushButton(QStringLiteral("\u2192"), ausgaben);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn4->setToolTip(QStringLiteral("\u00DCbernahme des Wertes von R auf die Seite Toleranz"));
-    BitBtn4->setGeometry(258, 23, 26, 24);
+    BitBtn4 = Uebernahmeknopf(QStringLiteral("BitBtn4"),
+                              QStringLiteral("\u00DCbernahme des Wertes von R auf die Seite Toleranz"), ausgaben,
+                              QPoint(258, 23));
     connect(BitBtn4, &QPushButton::clicked, this, &LedSeite::BitBtn4Click);
     Beschriftung(QStringLiteral("LED_L_R_P"), QStringLiteral("Verlust-Leistung R"), ausgaben, {10, 54, 130, 18})
         ->setToolTip(leistungHinweis);
@@ -191,40 +182,18 @@ void LedSeite::anlegen()
     m_P.feld()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_P.label()->setText(QStringLiteral("Watt"));
 
-    const auto bild = [p](const char* name, const char* hinweis, QRect lage) {
-        auto* l = new QLabel(p);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setToolTip(QString::fromUtf8(hinweis));
-        l->setGeometry(lage);
-        return l;
+    const auto bild = [p](const char* name, const char* datei, const char* hinweis, QRect lage) {
+        auto* b = new SvgBildfeld(QString::fromLatin1(name), QStringLiteral(":/bilder/") + QString::fromLatin1(datei),
+                                  lage, p);
+        b->setToolTip(QString::fromUtf8(hinweis));
+        return b;
     };
     const QRect schaltbild(QPoint(BildLinks, 8), Schaltbildgroesse);
-    Image_eineLED = bild("Image_eineLED", "Schaltbild der LED(s)", schaltbild);
-    Image_vieleLED = bild("Image_vieleLED", "Schaltbild der LED(s)", schaltbild);
+    Image_eineLED = bild("Image_eineLED", "led_eine.svg", "Schaltbild der LED(s)", schaltbild);
+    Image_vieleLED = bild("Image_vieleLED", "led_viele.svg", "Schaltbild der LED(s)", schaltbild);
     Image_vieleLED->hide();
-    Image15 = bild("Image15", "Anschlu\u00DFbild der LED - von unten und von der Seite gesehen",
+    Image15 = bild("Image15", "led_anschluss.svg", "Anschlu\u00DFbild der LED - von unten und von der Seite gesehen",
                    QRect(QPoint(BildLinks, 272), Anschlussbildgroesse));
-}
-
-// --- pictures -----------------------------------------------------------------------
-
-void LedSeite::showEvent(QShowEvent* ereignis)
-{
-    Rechnerseite::showEvent(ereignis);
-    bilderZeichnen();
-}
-
-void LedSeite::bilderZeichnen()
-{
-    if (!isVisible())
-        return;
-    const struct {
-        QLabel* bild;
-        const char* datei;
-    } bilder[] = {{Image_eineLED, "led_eine.svg"}, {Image_vieleLED, "led_viele.svg"}, {Image15, "led_anschluss.svg"}};
-    for (const auto& b : bilder)
-        if (b.bild->isVisibleTo(this) && b.bild->pixmap().isNull())
-            b.bild->setPixmap(SvgBild(QStringLiteral(":/bilder/") + b.datei, b.bild->size()));
 }
 
 // --- record and choices ------------------------------------------------------------
@@ -278,7 +247,6 @@ void LedSeite::LED_Anzahl_ueberpruefen()
     const bool eine = RG_LED_Anzahl->ItemIndex() == 0;
     Image_eineLED->setVisible(eine);
     Image_vieleLED->setVisible(!eine);
-    bilderZeichnen();
     rechnen([this] {
         const double U = LED_E_U->feldwert();
         const double Uf = LED_E_Uf->feldwert();

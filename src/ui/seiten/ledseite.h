@@ -5,9 +5,9 @@
 #include "ui/steuerelemente.h"
 
 class Eingabefeld;
-class QLabel;
 class QPushButton;
 class RadioGruppe;
+class SvgBildfeld;
 
 namespace ohmex {
 class IniDatei;
@@ -45,7 +45,6 @@ signals:
     void widerstandUebergeben(double ohm);
 
 protected:
-    void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -64,7 +63,6 @@ private:
     int anzahlAnpassen(int n, double Uf, double U);
     // Cross check of the U and Uf fields: the message, or empty when the string fits.
     QString spannungspruefung(double U, double Uf, bool feldU) const;
-    void bilderZeichnen();
 
     QChar m_dezimal;
     RadioGruppe* RG_LED_Farbe = nullptr;
@@ -75,8 +73,8 @@ private:
     Eingabefeld* LED_E_Uf = nullptr;
     Ergebnisanzeige m_R, m_P;
     QPushButton* BitBtn4 = nullptr;
-    QLabel* Image_eineLED = nullptr;
-    QLabel* Image_vieleLED = nullptr;
-    QLabel* Image15 = nullptr;
+    SvgBildfeld* Image_eineLED = nullptr;
+    SvgBildfeld* Image_vieleLED = nullptr;
+    SvgBildfeld* Image15 = nullptr;
     int m_letzteFreieAnzahl = 6;
 };

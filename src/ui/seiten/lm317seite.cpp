@@ -63,9 +63,8 @@ void Lm317Seite::steuerelementeAnlegen()
     RG_317ner_Reglerart->setGeometry(14, 8, 300, 46);
     connect(RG_317ner_Reglerart, &RadioGruppe::Click, this, &Lm317Seite::RG_317ner_ReglerartClick);
 
-    auto* eingaben = new QGroupBox(QStringLiteral(" Eingaben "), p);
-    eingaben->setObjectName("GB_LM317_Eingaben");
-    eingaben->setGeometry(14, 60, 300, 258);
+    auto* eingaben =
+        Kasten(QStringLiteral("GB_LM317_Eingaben"), QStringLiteral(" Eingaben "), p, QRect(14, 60, 300, 258));
 
     // Limits given as fixed texts are compared as those texts read.
     const auto z = [](const char* t) { return ohmex::Zahleneingabe(t, '.'); };
@@ -116,21 +115,15 @@ void Lm317Seite::steuerelementeAnlegen()
         // unconfirmed text in the other one that does not convert is the message then.
         if (ziel == &Lm317Seite::LM317ner_E_U1) {
             b.vorBereich = [this](double U1, const QString&) {
-                try {
-                    return ohmex::LM317_U1_zu_klein(U1, LM317ner_E_U2->feldwert()) ? qs(ohmex::LM317_Meldung_U1)
-                                                                                   : QString();
-                } catch (const Feldfehler& fehler) {
-                    return QString::fromStdString(fehler.what());
-                }
+                return Querpruefung(LM317ner_E_U2, [&](double U2, const QString&) {
+                    return ohmex::LM317_U1_zu_klein(U1, U2) ? qs(ohmex::LM317_Meldung_U1) : QString();
+                });
             };
         } else if (ziel == &Lm317Seite::LM317ner_E_U2) {
             b.vorBereich = [this](double U2, const QString&) {
-                try {
-                    return ohmex::LM317_U2_zu_gross(U2, LM317ner_E_U1->feldwert()) ? qs(ohmex::LM317_Meldung_U2)
-                                                                                   : QString();
-                } catch (const Feldfehler& fehler) {
-                    return QString::fromStdString(fehler.what());
-                }
+                return Querpruefung(LM317ner_E_U1, [&](double U1, const QString&) {
+                    return ohmex::LM317_U2_zu_gross(U2, U1) ? qs(ohmex::LM317_Meldung_U2) : QString();
+                });
             };
         }
 
@@ -159,9 +152,8 @@ void Lm317Seite::steuerelementeAnlegen()
     LM317ner_C_Iso->setGeometry(136, isoZeile, 150, 23);
     connect(LM317ner_C_Iso, &QComboBox::activated, this, &Lm317Seite::LM317ner_C_IsoChange);
 
-    auto* ausgaben = new QGroupBox(QStringLiteral(" Ausgaben "), p);
-    ausgaben->setObjectName("GB_LM317_Ausgaben");
-    ausgaben->setGeometry(14, 324, 300, 128);
+    auto* ausgaben =
+        Kasten(QStringLiteral("GB_LM317_Ausgaben"), QStringLiteral(" Ausgaben "), p, QRect(14, 324, 300, 128));
     Beschriftung(QStringLiteral("LM317_L_R2"), QStringLiteral("Widerstand R2"), ausgaben, QRect(12, 22, 120, 22));
     m_R2 = Ergebnisanzeige(QStringLiteral("LM317_E_R2"), QStringLiteral("LM317_C_R2"), QStringLiteral("\u2126"),
                            m_dezimal, ausgaben, QRect(136, 22, 80, 22), QRect(218, 22, 34, 22));
@@ -181,12 +173,9 @@ void Lm317Seite::steuerelementeAnlegen()
     fett.setBold(true);
     Label138->setFont(fett);
 
-    BitBtn3 = new QPushButton(ausgaben);
-    BitBtn3->setObjectName("BitBtn3");
-    BitBtn3->setToolTip(QStringLiteral("\u00DCbernahme des Wertes von R2 auf die Seite Toleranz"));
-    BitBtn3->setIcon(QIcon(SvgBild(QStringLiteral(":/bilder/lm317_uebernahme.svg"), {18, 18})));
-    BitBtn3->setIconSize({18, 18});
-    BitBtn3->setGeometry(260, 19, 28, 26);
+    BitBtn3 = Uebernahmeknopf(QStringLiteral("BitBtn3"),
+                              QStringLiteral("\u00DCbernahme des Wertes von R2 auf die Seite Toleranz"), ausgaben,
+                              QPoint(260, 21));
     connect(BitBtn3, &QPushButton::clicked, this, &Lm317Seite::BitBtn3Click);
 
     LM317ner_I_Spannung = new SvgBildfeld(QStringLiteral("LM317ner_I_Spannung"),
@@ -199,9 +188,8 @@ void Lm317Seite::steuerelementeAnlegen()
     LM317ner_I_Strom->setGeometry(LM317ner_I_Spannung->geometry());
     LM317ner_I_Strom->hide();
 
-    auto* gehaeuse = new QGroupBox(QStringLiteral(" Geh\u00E4use "), p);
-    gehaeuse->setObjectName("GB_LM317_Gehaeuse");
-    gehaeuse->setGeometry(326, 204, 294, 248);
+    auto* gehaeuse =
+        Kasten(QStringLiteral("GB_LM317_Gehaeuse"), QStringLiteral(" Geh\u00E4use "), p, QRect(326, 204, 294, 248));
     LM317_CB_Gehaeuse = new QComboBox(gehaeuse);
     LM317_CB_Gehaeuse->setObjectName("LM317_CB_Gehaeuse");
     LM317_CB_Gehaeuse->setToolTip(QStringLiteral("Geh\u00E4use des Reglers ausw\u00E4hlen"));

@@ -50,9 +50,8 @@ void Ne555Seite::steuerelementeAnlegen()
     connect(RG_NE555_Tast, &RadioGruppe::Click, this, &Ne555Seite::RG_NE555_TastClick);
 
     // Inputs: caption on the left, field on the right of each row.
-    auto* eingaben = new QGroupBox(QStringLiteral(" Eingaben "), p);
-    eingaben->setObjectName(QStringLiteral("GB_NE555_Eingaben"));
-    eingaben->setGeometry(Links, 128, LinksBreite, 128);
+    auto* eingaben = Kasten(QStringLiteral("GB_NE555_Eingaben"), QStringLiteral(" Eingaben "), p,
+                            QRect(Links, 128, LinksBreite, 128));
     constexpr int FeldLinks = 140, FeldBreite = 124, Zeile = 34, Oben = 26;
 
     const auto feld = [&](const char* name, const char* bezeichnung, const char* hinweis, double unten, double oben,
@@ -84,9 +83,8 @@ void Ne555Seite::steuerelementeAnlegen()
                  {10, Oben + 2 * Zeile, FeldLinks - 14, 24});
 
     // Outputs: caption, mantissa and prefix with unit in one row each.
-    auto* ausgaben = new QGroupBox(QStringLiteral(" Ausgaben "), p);
-    ausgaben->setObjectName(QStringLiteral("GB_NE555_Ausgaben"));
-    ausgaben->setGeometry(Links, 266, LinksBreite, 128);
+    auto* ausgaben = Kasten(QStringLiteral("GB_NE555_Ausgaben"), QStringLiteral(" Ausgaben "), p,
+                            QRect(Links, 266, LinksBreite, 128));
     constexpr int WertLinks = 140, WertBreite = 84, EinheitLinks = 228, EinheitBreite = 40;
     const auto ausgabe = [&](const char* feldName, const char* labelName, const char* kopfName, const char* kopf,
                              const char* einheit, const char* hinweis, int zeile) {
@@ -116,9 +114,9 @@ void Ne555Seite::steuerelementeAnlegen()
     I_monosta_Multi->setToolTip(QStringLiteral("NE555 als monostabiler Multivibrator"));
     I_monosta_Multi->hide();
 
-    auto* gehaeuse = new QGroupBox(QStringLiteral(" Geh\u00E4useansicht (Draufsicht) "), p);
-    gehaeuse->setObjectName(QStringLiteral("GB_NE555_Gehaeuse"));
-    gehaeuse->setGeometry(Rechts, 314, RechtsBreite, 140);
+    auto* gehaeuse = Kasten(QStringLiteral("GB_NE555_Gehaeuse"),
+                            QStringLiteral(" Geh\u00E4useansicht (Draufsicht) "), p,
+                            QRect(Rechts, 314, RechtsBreite, 140));
     auto* image4 = new SvgBildfeld(QStringLiteral("Image4"), QStringLiteral(":/bilder/ne555_gehaeuse.svg"),
                                    {(RechtsBreite - 300) / 2, 24, 300, 110}, gehaeuse);
     image4->setToolTip(QStringLiteral("Anschlussbelegung des NE555 im DIP-8-Geh\u00E4use"));

@@ -113,9 +113,8 @@ void SmdSeite::anlegen()
     SMD_L_Toleranz = Beschriftung(QStringLiteral("SMD_L_Toleranz"), {}, p, {Links, y, Breite, 18});
 
     y += 24;
-    auto* kasten = new QGroupBox(QStringLiteral(" Codes f\u00FCr diesen Wert "), p);
-    kasten->setObjectName(QStringLiteral("SMD_GB_Codes"));
-    kasten->setGeometry(Links, y, Breite, 110);
+    auto* kasten = Kasten(QStringLiteral("SMD_GB_Codes"), QStringLiteral(" Codes f\u00FCr diesen Wert "), p,
+                          QRect(Links, y, Breite, 110));
     SMD_L_Codes = Beschriftung(QStringLiteral("SMD_L_Codes"), {}, kasten, {10, 22, Breite - 20, 80});
     SMD_L_Codes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SMD_L_Codes->setWordWrap(true);
@@ -129,10 +128,9 @@ void SmdSeite::anlegen()
     E_Reihe_SMD = EReihenkasten(QStringLiteral("SMD_GB_EReihe"), QStringLiteral("E_Reihe_SMD"),
                                 QStringLiteral("Wert in E-Reihen enthalten"), p, {RechtsLinks, 176, RechtsBreite, 150});
 
-    SMD_B_Uebernahme = new QPushButton(QStringLiteral("zur Toleranz-Seite"), p);
-    SMD_B_Uebernahme->setObjectName(QStringLiteral("SMD_B_Uebernahme"));
-    SMD_B_Uebernahme->setToolTip(QStringLiteral("\u00DCbernahme des Widerstandswertes auf die Seite Toleranz"));
-    SMD_B_Uebernahme->setGeometry(RechtsLinks, 338, RechtsBreite, 26);
+    SMD_B_Uebernahme = Uebernahmeknopf(QStringLiteral("SMD_B_Uebernahme"),
+                                       QStringLiteral("\u00DCbernahme des Widerstandswertes auf die Seite Toleranz"),
+                                       p, QRect(RechtsLinks, 338, RechtsBreite, 26));
     connect(SMD_B_Uebernahme, &QPushButton::clicked, this, [this] { emit widerstandUebergeben(SMD.Wert_R); });
 }
 

@@ -8,10 +8,8 @@
 #include "ui/schrift.h"
 #include "ui/steuerelemente.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 
@@ -20,40 +18,19 @@ constexpr std::string_view Abschnitt = "Stern-Dreieck";
 const QSize Bildgroesse(200, 180);
 constexpr int Zeilenhoehe = 24;
 
-// A drawing of the page; its picture is drawn when the page is first shown.
-QLabel* Zeichnung(const QString& name, const QString& bild, const QString& hinweis, QWidget* eltern, QRect lage)
+// A drawing of the page, drawn when it is first painted.
+SvgBildfeld* Zeichnung(const QString& name, const QString& bild, const QString& hinweis, QWidget* eltern, QRect lage)
 {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
-    l->setToolTip(hinweis);
-    l->setGeometry(lage);
-    l->setProperty("bild", bild);
-    return l;
+    auto* b = new SvgBildfeld(name, bild, lage, eltern);
+    if (!hinweis.isEmpty())
+        b->setToolTip(hinweis);
+    return b;
 }
 
 QLabel* Ueberschrift(const QString& text, QWidget* eltern, QRect lage)
 {
     auto* l = new QLabel(text, eltern);
     l->setFont(Schrift(QStringLiteral("Microsoft Sans Serif"), 16, true));
-    l->setAlignment(Qt::AlignCenter);
-    l->setGeometry(lage);
-    return l;
-}
-
-// A label that reads like a link and opens the picture window.
-QLabel* Verweis(const QString& name, const QString& text, const QString& hinweis, QWidget* eltern, QRect lage)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    if (!hinweis.isEmpty())
-        l->setToolTip(hinweis);
-    QFont f = Schrift(QStringLiteral("Microsoft Sans Serif"), 13);
-    f.setUnderline(true);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    l->setPalette(pal);
-    l->setCursor(Qt::PointingHandCursor);
     l->setAlignment(Qt::AlignCenter);
     l->setGeometry(lage);
     return l;
@@ -71,31 +48,31 @@ void SternDreieckSeite::steuerelementeAnlegen()
 {
     QWidget* p = innen();
     Ueberschrift(QStringLiteral("Stern-\nSchaltung"), p, QRect(8, 84, 104, 50));
-    m_zeichnungen[0] = Zeichnung(QStringLiteral("Image1"), QStringLiteral(":/bilder/sterndreieck_stern.svg"),
-                                 QStringLiteral("Schaltbild der Sternschaltung"), p,
-                                 QRect(QPoint(112, 24), Bildgroesse));
-    m_zeichnungen[1] = Zeichnung(QStringLiteral("Image3"), QStringLiteral(":/bilder/sterndreieck_pfeil.svg"), {},
-                                 p, QRect(284, 94, 56, 40));
-    m_zeichnungen[2] = Zeichnung(QStringLiteral("Image2"), QStringLiteral(":/bilder/sterndreieck_dreieck.svg"),
-                                 QStringLiteral("Schaltbild der Dreieckschaltung"), p,
-                                 QRect(QPoint(324, 24), Bildgroesse));
+    Zeichnung(QStringLiteral("Image1"), QStringLiteral(":/bilder/sterndreieck_stern.svg"),
+              QStringLiteral("Schaltbild der Sternschaltung"), p, QRect(QPoint(112, 24), Bildgroesse));
+    Zeichnung(QStringLiteral("Image3"), QStringLiteral(":/bilder/sterndreieck_pfeil.svg"), {}, p,
+              QRect(284, 94, 56, 40));
+    Zeichnung(QStringLiteral("Image2"), QStringLiteral(":/bilder/sterndreieck_dreieck.svg"),
+              QStringLiteral("Schaltbild der Dreieckschaltung"), p, QRect(QPoint(324, 24), Bildgroesse));
     Ueberschrift(QStringLiteral("Dreieck-\nSchaltung"), p, QRect(524, 84, 104, 50));
 
-    Stern_aD = Verweis(QStringLiteral("Stern_aD"), QStringLiteral("  andere Darstellungen   "),
-                       QStringLiteral("andere Zeichnungen der Sternschaltung"), p, QRect(112, 210, 200, 22));
-    Dreieck_aD = Verweis(QStringLiteral("Dreieck_aD"), QStringLiteral("andere Darstellungen"), {}, p,
-                         QRect(324, 210, 200, 22));
-    Stern_aD->installEventFilter(this);
-    Dreieck_aD->installEventFilter(this);
+    // The links open the picture window.
+    Stern_aD = new Verweis(QStringLiteral("Stern_aD"), QStringLiteral("  andere Darstellungen   "), p,
+                           QRect(112, 210, 200, 22));
+    Stern_aD->setToolTip(QStringLiteral("andere Zeichnungen der Sternschaltung"));
+    Dreieck_aD = new Verweis(QStringLiteral("Dreieck_aD"), QStringLiteral("andere Darstellungen"), p,
+                             QRect(324, 210, 200, 22));
+    for (Verweis* v : {Stern_aD, Dreieck_aD})
+        v->setAlignment(Qt::AlignCenter);
+    connect(Stern_aD, &Verweis::geklickt, this, &SternDreieckSeite::Stern_aDClick);
+    connect(Dreieck_aD, &Verweis::geklickt, this, &SternDreieckSeite::Dreieck_aDClick);
 
-    auto* stern = new QGroupBox(QStringLiteral(" Sternschaltung "), p);
-    stern->setObjectName("GB_SD_Stern");
-    stern->setGeometry(14, 262, 300, 134);
+    auto* stern =
+        Kasten(QStringLiteral("GB_SD_Stern"), QStringLiteral(" Sternschaltung "), p, QRect(14, 262, 300, 134));
     m_stern = seiteAnlegen(stern, "s", true);
 
-    auto* dreieck = new QGroupBox(QStringLiteral(" Dreickschaltung "), p);
-    dreieck->setObjectName("GB_SD_Dreieck");
-    dreieck->setGeometry(326, 262, 300, 134);
+    auto* dreieck =
+        Kasten(QStringLiteral("GB_SD_Dreieck"), QStringLiteral(" Dreickschaltung "), p, QRect(326, 262, 300, 134));
     m_dreieck = seiteAnlegen(dreieck, "d", false);
 }
 
@@ -157,27 +134,6 @@ void SternDreieckSeite::Stern_Berechnung()
         const ohmex::Stern s = ohmex::Stern_Berechnung(d);
         setzen(m_stern, {s.Rs1, s.Rs2, s.Rs3});
     });
-}
-
-void SternDreieckSeite::showEvent(QShowEvent* ereignis)
-{
-    Rechnerseite::showEvent(ereignis);
-    for (QLabel* l : m_zeichnungen)
-        if (l->pixmap().isNull())
-            l->setPixmap(SvgBild(l->property("bild").toString(), l->size()));
-}
-
-bool SternDreieckSeite::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if ((objekt == Stern_aD || objekt == Dreieck_aD) && ereignis->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
-        if (objekt == Stern_aD)
-            Stern_aDClick();
-        else
-            Dreieck_aDClick();
-        return true;
-    }
-    return Rechnerseite::eventFilter(objekt, ereignis);
 }
 
 void SternDreieckSeite::Stern_aDClick()

@@ -7,7 +7,7 @@
 
 class Eingabefeld;
 class QGroupBox;
-class QLabel;
+class Verweis;
 
 namespace ohmex {
 class IniDatei;
@@ -36,10 +36,6 @@ signals:
     // "andere Darstellungen" was clicked: true under the star, false under the delta.
     void andereDarstellungen(bool Stern_Dreieck);
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void steuerelementeAnlegen();
     std::array<Eingabefeld*, 3> seiteAnlegen(QGroupBox* kasten, const char* kurz, bool stern);
@@ -50,7 +46,6 @@ private:
     QChar m_dezimal;
     std::array<Eingabefeld*, 3> m_stern{};   // SD_E_Rs1 ... SD_E_Rs3
     std::array<Eingabefeld*, 3> m_dreieck{}; // SD_E_Rd1 ... SD_E_Rd3
-    QLabel* Stern_aD = nullptr;
-    QLabel* Dreieck_aD = nullptr;
-    std::array<QLabel*, 3> m_zeichnungen{}; // Image1, Image3, Image2
+    Verweis* Stern_aD = nullptr;
+    Verweis* Dreieck_aD = nullptr;
 };

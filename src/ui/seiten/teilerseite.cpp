@@ -5,7 +5,7 @@
 #include "platform/meldung.h"
 #include "ui/eingabefeld.h"
 #include "ui/radiogruppe.h"
-#include "ui/schaltbild.h"
+#include "ui/bilder.h"
 #include "ui/steuerelemente.h"
 
 #include <QFrame>
@@ -83,7 +83,9 @@ Eingabefeld* TeilerSeite::feldAnlegen(const Feldzeile& z, QWidget* eltern)
         zeigen(this->*feld, wert, g);
         (this->*wirkung)();
     };
-    const int y = ZeileOben + z.zeile * Zeilenabstand;
+    // A load panel begins at its first row already.
+    const bool lastpanel = z.ort == Ort::SpannungLast || z.ort == Ort::StromLast;
+    const int y = (lastpanel ? 0 : ZeileOben) + z.zeile * Zeilenabstand;
     Beschriftung(QString::fromLatin1(z.labelName), QString::fromUtf8(z.labelText), eltern,
                  {LabelLinks, y, LabelBreite, FeldHoehe})
         ->setTextFormat(Qt::RichText);
@@ -123,9 +125,8 @@ void TeilerSeite::anlegen()
     // The input boxes of the two modes lie in the same place; the load rows sit on a panel
     // of their own in each, shown only with load.
     const auto kasten = [&](const char* name, const char* titel, int oben, int hoehe) {
-        auto* k = new QGroupBox(QString::fromUtf8(titel), p);
-        k->setObjectName(QString::fromLatin1(name));
-        k->setGeometry(Links, oben, SpalteBreite, hoehe);
+        auto* k =
+            Kasten(QString::fromLatin1(name), QString::fromUtf8(titel), p, QRect(Links, oben, SpalteBreite, hoehe));
         return k;
     };
     const auto lastpanel = [&](QWidget* kasten, const char* name, int ersteZeile, int zeilen) {
@@ -206,11 +207,8 @@ void TeilerSeite::anlegen()
     SpT_L_RG->setTextFormat(Qt::PlainText);
 
     const auto knopf = [&](const char* name, const char* hinweis, Eingabefeld* feld) {
-        auto* k = new QPushButton(QStringLiteral("\u2192 Toleranz"), bauteile);
-        k->setObjectName(QString::fromLatin1(name));
-        k->setToolTip(QString::fromUtf8(hinweis));
-        k->setGeometry(DahinterLinks, feld->y(), SpalteBreite - DahinterLinks - 6, FeldHoehe);
-        k->setFocusPolicy(Qt::TabFocus);
+        auto* k = Uebernahmeknopf(QString::fromLatin1(name), QString::fromUtf8(hinweis), bauteile,
+                                  QPoint(DahinterLinks, feld->y()));
         connect(k, &QPushButton::clicked, this, [this, feld] { Widerstand_uebergeben(feld); });
         return k;
     };
@@ -219,9 +217,9 @@ void TeilerSeite::anlegen()
 
     // --- the four circuits, one visible ---
     const auto bild = [&](const char* name, const char* datei, const char* hinweis) {
-        auto* b = new Schaltbild(QString::fromLatin1(name), QStringLiteral(":/bilder/") + QString::fromLatin1(datei),
-                                 QString::fromUtf8(hinweis), p);
-        b->setGeometry(BildLage);
+        auto* b = new SvgBildfeld(QString::fromLatin1(name), QStringLiteral(":/bilder/") + QString::fromLatin1(datei),
+                                  BildLage, p);
+        b->setToolTip(QString::fromUtf8(hinweis));
         b->hide();
         return b;
     };
@@ -239,14 +237,14 @@ void TeilerSeite::anlegen()
 
 QString TeilerSeite::SpT_E_U_pruefen(double U, const QString& text) const
 {
-    return vergleichen(SpT_E_U2, [&](double U2, const QString& U2text) {
+    return Querpruefung(SpT_E_U2, [&](double U2, const QString& U2text) {
         return U > U2 ? QString() : qs(ohmex::Meldung_U_zu_klein(text.toStdString(), U2text.toStdString()));
     });
 }
 
 QString TeilerSeite::SpT_E_U2_pruefen(double U2, const QString& text) const
 {
-    return vergleichen(SpT_E_U, [&](double U, const QString& Utext) {
+    return Querpruefung(SpT_E_U, [&](double U, const QString& Utext) {
         return U2 < U ? QString() : qs(ohmex::Meldung_U2_zu_gross(text.toStdString(), Utext.toStdString()));
     });
 }
@@ -258,29 +256,29 @@ QString TeilerSeite::SpT_E_QF_pruefen(double QF, const QString& text) const
 
 QString TeilerSeite::SpT_E_IL_pruefen(double IL, const QString&) const
 {
-    return vergleichen(SpT_E_IR1, [&](double I, const QString&) {
+    return Querpruefung(SpT_E_IR1, [&](double I, const QString&) {
         return IL < I ? QString() : qs(ohmex::Meldung_IL_zu_gross);
     });
 }
 
 QString TeilerSeite::SpT_E_RL_pruefen(double RL, const QString&) const
 {
-    return vergleichen(SpT_E_R2, [&](double R2, const QString&) {
+    return Querpruefung(SpT_E_R2, [&](double R2, const QString&) {
         return RL > R2 ? QString() : qs(ohmex::Meldung_RL_zu_klein);
     });
 }
 
 QString TeilerSeite::SpT_E_Strom_UL_pruefen(double UL, const QString&) const
 {
-    return vergleichen(SpT_E_Strom_U, [&](double U, const QString&) {
+    return Querpruefung(SpT_E_Strom_U, [&](double U, const QString&) {
         return UL < U ? QString() : qs(ohmex::Meldung_UL_zu_gross);
     });
 }
 
 QString TeilerSeite::SpT_E_Strom_RL_pruefen(double RL, const QString&) const
 {
-    return vergleichen(SpT_E_Strom_I2, [&](double I2, const QString&) {
-        return vergleichen(SpT_E_Strom_U, [&](double U, const QString&) {
+    return Querpruefung(SpT_E_Strom_I2, [&](double I2, const QString&) {
+        return Querpruefung(SpT_E_Strom_U, [&](double U, const QString&) {
             return ohmex::Teiler_UL(I2, RL) < U ? QString() : qs(ohmex::Meldung_Strom_RL_zu_gross);
         });
     });
@@ -309,8 +307,8 @@ void TeilerSeite::Ansicht_setzen()
     SpT_P_Strom_Last->setVisible(last);
     SpT_L_R1->setVisible(last);
     (strom ? SpT_GB_Strom : SpT_GB_Spannung)->show();
-    Schaltbild* bild = strom ? (last ? I_Strom_belastet : I_Strom_unbelastet)
-                             : (last ? I_Spannung_belastet : I_Spannung_unbelastet);
+    SvgBildfeld* bild = strom ? (last ? I_Strom_belastet : I_Strom_unbelastet)
+                              : (last ? I_Spannung_belastet : I_Spannung_unbelastet);
     bild->show();
     SpT_L_RG->setText(qs(ohmex::Teiler_Gesamtformel(strom, last)));
     if (m_laden)
@@ -333,16 +331,6 @@ double TeilerSeite::lesen(const Eingabefeld* feld, const Vorgabe& v) const
     if (feld == v.feld)
         return ohmex::Teiler_angezeigt(v.wert, v.groesse);
     return feld->feldwert();
-}
-
-QString TeilerSeite::vergleichen(const Eingabefeld* partner,
-                                 const std::function<QString(double, const QString&)>& pruefung) const
-{
-    try {
-        return pruefung(partner->feldwert(), partner->text());
-    } catch (const Feldfehler& fehler) {
-        return QString::fromStdString(fehler.what());
-    }
 }
 
 void TeilerSeite::Verhaeltnis_anzeigen(bool strom, double v)

@@ -6,7 +6,6 @@
 #include "core/teiler.h"
 #include "ui/rechnerseite.h"
 
-#include <functional>
 #include <string>
 
 class Eingabefeld;
@@ -14,7 +13,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class RadioGruppe;
-class Schaltbild;
+class SvgBildfeld;
 
 namespace ohmex {
 class IniDatei;
@@ -94,9 +93,6 @@ private:
     void Spannungsteiler_rechnen(const Vorgabe& v = {});
     void Stromteiler_rechnen(const Vorgabe& v = {});
     void Verhaeltnis_anzeigen(bool strom, double v);
-    // A cross check against another field's value; its text not converting refuses too.
-    QString vergleichen(const Eingabefeld* partner,
-                        const std::function<QString(double, const QString&)>& pruefung) const;
 
     // Cross checks; an empty text passes.
     QString SpT_E_U_pruefen(double U, const QString& text) const;
@@ -141,10 +137,10 @@ private:
     QLabel* Label100 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
-    Schaltbild* I_Spannung_unbelastet = nullptr;
-    Schaltbild* I_Spannung_belastet = nullptr;
-    Schaltbild* I_Strom_unbelastet = nullptr;
-    Schaltbild* I_Strom_belastet = nullptr;
+    SvgBildfeld* I_Spannung_unbelastet = nullptr;
+    SvgBildfeld* I_Spannung_belastet = nullptr;
+    SvgBildfeld* I_Strom_unbelastet = nullptr;
+    SvgBildfeld* I_Strom_belastet = nullptr;
 
     Eingabefeld* SpT_E_U = nullptr;
     Eingabefeld* SpT_E_U2 = nullptr;
