@@ -130,7 +130,7 @@ void SmdSeite::anlegen()
 
     SMD_B_Uebernahme = Uebernahmeknopf(QStringLiteral("SMD_B_Uebernahme"),
                                        QStringLiteral("\u00DCbernahme des Widerstandswertes auf die Seite Toleranz"),
-                                       p, QRect(RechtsLinks, 338, RechtsBreite, 26));
+                                       p, SMD_E_Wert->geometry().topRight() + QPoint(6, 0));
     connect(SMD_B_Uebernahme, &QPushButton::clicked, this, [this] { emit widerstandUebergeben(SMD.Wert_R); });
 }
 
