@@ -186,6 +186,7 @@ std::vector<std::string> Widerstand_Codes(double wert) {
 std::vector<std::string> Kondensator_Codes(double farad) {
     std::vector<std::string> codes;
     const double pF = farad * 1e12;
+    if (!(pF > 0)) return codes;
     if (auto z = Stellen(pF, 2)) {
         const int e = z->second;
         if (e >= -2 && e <= 6)
@@ -222,11 +223,16 @@ std::optional<SmdWert> SMD_Code_lesen(std::string_view code, SmdBauteil art, cha
         if (auto w = Widerstand_lesen(s)) return SmdWert{*w, {}};
         return std::nullopt;
     }
-    if (auto w = Kondensator_lesen_pF(s)) return SmdWert{*w * 1e-12, {}};
+    // A capacitor of 0 pF is no part: "0", "000" or "0n0" are no capacitor codes.
+    if (auto w = Kondensator_lesen_pF(s)) {
+        if (*w > 0) return SmdWert{*w * 1e-12, {}};
+        return std::nullopt;
+    }
     if (s.size() >= 2) {
         const std::string toleranz = Toleranztext(s.back(), dezimal);
         if (!toleranz.empty())
-            if (auto w = Kondensator_lesen_pF(s.substr(0, s.size() - 1))) return SmdWert{*w * 1e-12, toleranz};
+            if (auto w = Kondensator_lesen_pF(s.substr(0, s.size() - 1)); w && *w > 0)
+                return SmdWert{*w * 1e-12, toleranz};
     }
     return std::nullopt;
 }

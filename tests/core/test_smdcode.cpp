@@ -68,7 +68,7 @@ TEST(SmdCode, KeinCodeDieserArt)
     // Capacitor forms are no resistor codes and the other way round; 7 is no power of a capacitor code.
     for (const char* code : {"4n7", "p47", "104K"})
         EXPECT_FALSE(SMD_Code_lesen(code, R, ',')) << code;
-    for (const char* code : {"107", "4R7", "01X", "4n7n", "104KK", "12Q", "", "K", "n", "4n7Q"})
+    for (const char* code : {"107", "4R7", "01X", "4n7n", "104KK", "12Q", "", "K", "n", "4n7Q", "0", "00", "000", "0n0", "00K"})
         EXPECT_FALSE(SMD_Code_lesen(code, C, ',')) << "C " << code;
 }
 
