@@ -137,12 +137,21 @@ void Ergebnisanzeige::zeigen(double x, bool vorn)
     const char d = m_dezimal.toLatin1();
     m_label->setText(qs(ohmex::EinheitVorsatz(x)) + m_einheit);
     m_feld->setText((vorn ? QStringLiteral(" ") : QString()) + qs(ohmex::FestText(ohmex::AnzeigeWert(x), 2, d)));
+    if (m_knopf)
+        m_knopf->setEnabled(true);
 }
 
 void Ergebnisanzeige::hinweisZeigen(const QString& text)
 {
     m_feld->setText(text);
     m_label->clear();
+    if (m_knopf)
+        m_knopf->setEnabled(false);
+}
+
+void Ergebnisanzeige::setUebernahmeknopf(QPushButton* knopf)
+{
+    m_knopf = knopf;
 }
 
 std::optional<double> Ergebnisanzeige::wert() const

@@ -78,6 +78,8 @@ public:
     // A result without meaning (negative resistance, division by zero): a short note in
     // the field instead of a number, the label empty.
     void hinweisZeigen(const QString& text);
+    // The transfer button of this result: usable exactly while a number is shown.
+    void setUebernahmeknopf(QPushButton* knopf);
     // The shown value in base units; nothing while a note or no number is shown.
     std::optional<double> wert() const;
 
@@ -86,4 +88,5 @@ private:
     QLabel* m_label = nullptr;
     QString m_einheit;
     QChar m_dezimal = QLatin1Char(',');
+    QPushButton* m_knopf = nullptr;
 };

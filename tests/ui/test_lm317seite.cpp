@@ -3,6 +3,8 @@
 
 #include "harness.h"
 
+#include <QPushButton>
+
 #include "ui/bilder.h"
 #include "ui/radiogruppe.h"
 #include "ui/seiten/lm317seite.h"
@@ -587,11 +589,10 @@ TEST(Lm317seite, ErgebnisOhneSinnWirdNichtUebernommen)
     EXPECT_EQ(s.text("LM317_E_R2"), QString::fromUtf8("ung\u00FCltig"));
     EXPECT_EQ(s.text("LM317_C_R2"), "");
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+    // While R2 shows a note its transfer button cannot be used.
+    EXPECT_FALSE(lauf.finde<QPushButton>("BitBtn3")->isEnabled());
     lauf.klicken("BitBtn3");
-    EXPECT_EQ(lauf.protokoll.texte(),
-              QStringList{QString::fromUtf8("R2 hat zur Zeit keinen g\u00FCltigen Wert, der \u00FCbernommen werden "
-                                            "k\u00F6nnte.\r\rBitte die Eingaben pr\u00FCfen und mit der Enter-Taste "
-                                            "best\u00E4tigen.")});
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
     EXPECT_EQ(s.reiter()->currentIndex(), 4);
     EXPECT_EQ(lauf.finde<QLineEdit>("Toleranz_E_Wert")->text(), QString::fromUtf8("150,00 \u2126"));
 }

@@ -183,6 +183,8 @@ void KonstantstromSeite::ausgabenAnlegen(QGroupBox* kasten)
                  QStringLiteral("kStrom_C_RL"), z0 + 2 * schritt,
                  QStringLiteral("Wert des maximal m\u00F6glichen Lastwiderstandes"));
 
+    m_R1.setUebernahmeknopf(BitBtn5);
+    m_R2.setUebernahmeknopf(BitBtn6);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { uebergeben(m_R1); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { uebergeben(m_R2); });
 }
@@ -254,13 +256,13 @@ void KonstantstromSeite::kStrom_Berechnung()
         const double Iq = mitQuerstrom ? kStrom_E_Iq->feldwert() : 0;
         const double* Ux = Spannung(schaltung);
         const auto r = ohmex::kStrom_Berechnung(schaltung, U, I, Iq, Ux ? *Ux : 0);
-        ergebnisZeigen(m_R1, BitBtn5, 0, r.R1);
-        ergebnisZeigen(m_R2, BitBtn6, 1, r.R2);
-        ergebnisZeigen(m_RL, nullptr, 2, r.RL);
+        ergebnisZeigen(m_R1, 0, r.R1);
+        ergebnisZeigen(m_R2, 1, r.R2);
+        ergebnisZeigen(m_RL, 2, r.RL);
     });
 }
 
-void KonstantstromSeite::ergebnisZeigen(Ergebnisanzeige& anzeige, QPushButton* knopf, int welcher, double wert)
+void KonstantstromSeite::ergebnisZeigen(Ergebnisanzeige& anzeige, int welcher, double wert)
 {
     const auto hinweis = ohmex::kStrom_Hinweis(RG_kStrom_Schaltung->ItemIndex(),
                                                static_cast<ohmex::kStromWiderstand>(welcher), wert);
@@ -268,9 +270,6 @@ void KonstantstromSeite::ergebnisZeigen(Ergebnisanzeige& anzeige, QPushButton* k
         anzeige.hinweisZeigen(qs(*hinweis));
     else
         anzeige.zeigen(wert, true);
-    // A note is nothing to hand over.
-    if (knopf)
-        knopf->setEnabled(!hinweis);
 }
 
 void KonstantstromSeite::uebergeben(const Ergebnisanzeige& anzeige)

@@ -55,7 +55,7 @@ private:
     void RG_kStrom_SchaltungClick();
     void RG_kStrom_npnpnpClick();
     void kStrom_E_Uf_uebernehmen(double wert);
-    void ergebnisZeigen(Ergebnisanzeige& anzeige, QPushButton* knopf, int welcher, double wert);
+    void ergebnisZeigen(Ergebnisanzeige& anzeige, int welcher, double wert);
     void uebergeben(const Ergebnisanzeige& anzeige);
     // The record field of a circuit (0..3); none for any other index.
     double* Spannung(int schaltung);

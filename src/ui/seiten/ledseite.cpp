@@ -174,6 +174,7 @@ void LedSeite::anlegen()
     BitBtn4 = Uebernahmeknopf(QStringLiteral("BitBtn4"),
                               QStringLiteral("\u00DCbernahme des Wertes von R auf die Seite Toleranz"), ausgaben,
                               QPoint(258, 23));
+    m_R.setUebernahmeknopf(BitBtn4);
     connect(BitBtn4, &QPushButton::clicked, this, &LedSeite::BitBtn4Click);
     Beschriftung(QStringLiteral("LED_L_R_P"), QStringLiteral("Verlust-Leistung R"), ausgaben, {10, 54, 130, 18})
         ->setToolTip(leistungHinweis);
@@ -341,7 +342,6 @@ bool LedSeite::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void LedSeite::BitBtn4Click()
 {
-    // A note instead of a number (no current, too little voltage) hands nothing over.
     if (const auto ohm = m_R.wert())
         emit widerstandUebergeben(*ohm);
 }

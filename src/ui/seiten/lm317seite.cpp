@@ -2,7 +2,6 @@
 
 #include "core/inidatei.h"
 #include "core/zahlen.h"
-#include "platform/meldung.h"
 #include "ui/bilder.h"
 #include "ui/eingabefeld.h"
 #include "ui/radiogruppe.h"
@@ -176,6 +175,7 @@ void Lm317Seite::steuerelementeAnlegen()
     BitBtn3 = Uebernahmeknopf(QStringLiteral("BitBtn3"),
                               QStringLiteral("\u00DCbernahme des Wertes von R2 auf die Seite Toleranz"), ausgaben,
                               QPoint(260, 21));
+    m_R2.setUebernahmeknopf(BitBtn3);
     connect(BitBtn3, &QPushButton::clicked, this, &Lm317Seite::BitBtn3Click);
 
     LM317ner_I_Spannung = new SvgBildfeld(QStringLiteral("LM317ner_I_Spannung"),
@@ -306,14 +306,8 @@ void Lm317Seite::LM317ner_C_IsoChange()
 
 void Lm317Seite::BitBtn3Click()
 {
-    if (const auto wert = m_R2.wert()) {
+    if (const auto wert = m_R2.wert())
         emit widerstandUebergeben(*wert);
-        return;
-    }
-    ohmex::plattform::Fehlermeldung(window(), QStringLiteral("R2 hat zur Zeit keinen g\u00FCltigen Wert, der "
-                                                             "\u00FCbernommen werden k\u00F6nnte.\r\rBitte die "
-                                                             "Eingaben pr\u00FCfen und mit der Enter-Taste "
-                                                             "best\u00E4tigen."));
 }
 
 void Lm317Seite::ersteWerte()
