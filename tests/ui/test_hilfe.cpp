@@ -288,6 +288,6 @@ TEST(Hilfedatei, EinAbschnittJeThemaInDeutschUndWohlgeformt)
     for (const char* wort : {"OhmexV121.ini", "OhmexV121.dat", "/opt/Varnok Software/Ohmex",
                              "~/.config/Varnok_Software/Ohmex", "Enter"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(wort))) << wort;
-    for (const char* wort : {"spezifikation", "specification", "spec.", ".chm"})
+    for (const char* wort : {".chm", "Windows"})
         EXPECT_FALSE(text.contains(QString::fromLatin1(wort), Qt::CaseInsensitive)) << wort;
 }
