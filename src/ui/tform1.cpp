@@ -306,9 +306,10 @@ void TForm1::FormShow()
         if (m_form2->automatischNachUpdatesSehen() && m_form9->neuereVersionAufServer())
             m_form9->show();
     } catch (const std::exception& fehler) {
-        if (!m_iniGelesen) {
+        // The settings were not begun (the data file failed): the first-start values instead.
+        if (!m_iniGelesen && m_leseschritt < 0) {
             try {
-                ersteWerteStattUngelesener();
+                Eingabefelder_laden();
             } catch (const std::exception&) {
                 // The message below is the one that matters.
             }
@@ -372,8 +373,12 @@ void TForm1::IniFileLaden()
     try {
         IniFileLaden(ini);
     } catch (const ohmex::Umwandlungsfehler& fehler) {
+        ersteWerteStattUngelesener(ini);
         throw ohmex::Einstellungsfehler("Die Einstellungsdatei \"" + datei.string()
                                         + "\" konnte nicht vollst\u00E4ndig gelesen werden: " + fehler.what());
+    } catch (const std::exception&) {
+        ersteWerteStattUngelesener(ini);
+        throw;
     }
 }
 
@@ -420,16 +425,24 @@ void TForm1::IniFileLaden(const ohmex::IniDatei& ini)
         schritte[m_leseschritt].lesen(ini, aktuell);
 }
 
-void TForm1::ersteWerteStattUngelesener()
+void TForm1::ersteWerteStattUngelesener(const ohmex::IniDatei& ini)
 {
-    // Empty fields would be saved at exit and fail the next start, so every page the
-    // settings did not reach gets its first-start values.
-    if (m_leseschritt < 0) {
+    // Empty fields would be saved at exit and fail every later start. So the page whose
+    // key failed keeps what it read before that key over its first-start values, and every
+    // page after it gets its first-start values.
+    const auto schritte = leseschritte();
+    const int gescheitert = m_leseschritt;
+    if (gescheitert < 0 || gescheitert >= static_cast<int>(schritte.size())) {
         Eingabefelder_laden();
         return;
     }
-    const auto schritte = leseschritte();
-    for (int i = m_leseschritt; i < static_cast<int>(schritte.size()); ++i)
+    try {
+        schritte[gescheitert].ersteWerte();
+        schritte[gescheitert].lesen(ini, A.toLatin1());
+    } catch (const std::exception&) {
+        // Stops at the same key again; what it read before stays.
+    }
+    for (int i = gescheitert + 1; i < static_cast<int>(schritte.size()); ++i)
         schritte[i].ersteWerte();
 }
 

@@ -86,7 +86,7 @@ private:
         std::function<void()> ersteWerte;
     };
     std::vector<Leseschritt> leseschritte();
-    void ersteWerteStattUngelesener();
+    void ersteWerteStattUngelesener(const ohmex::IniDatei& ini);
 
     // Before the first save, a copy of a file that exists but was not read completely.
     void ungelesenSichern(const std::filesystem::path& datei, bool gelesen);

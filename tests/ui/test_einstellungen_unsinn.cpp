@@ -137,3 +137,27 @@ TEST(Einstellungsdatei, UngelesenWegenDatenfileWirdGesichertOhneAlteKopieZuErset
     EXPECT_FALSE(std::filesystem::exists(lauf.ordner() / "OhmexV121.ini.bak3"));
     EXPECT_FALSE(std::filesystem::exists(lauf.ordner() / "OhmexV121.dat.bak2"));
 }
+
+// Reading stops at a key that does not convert: what the page read before it stays, and the
+// pages after it start with their first-start values rather than empty fields.
+TEST(Einstellungsdatei, GelesenesBleibtUndDerRestBekommtErststartwerte)
+{
+    Programmlauf lauf;
+    lauf.beenden();
+    std::ofstream(lauf.ordner() / "OhmexV121.ini", std::ios::binary)
+        << "\xEF\xBB\xBF[Spannungsteiler]\r\nEingabe_U=30,00 V\r\nEingabe_U2=10,00 V\r\n"
+           "[Stromteiler]\r\nRatio1=abc\r\n[LED-Vorwiderstand]\r\nEingabe_U=9,00 V\r\n";
+    lauf.protokoll.leeren();
+    lauf.starten();
+    ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+    EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains("[Stromteiler] Ratio1"));
+    EXPECT_EQ(lauf.finde<QLineEdit>("SpT_E_U")->text(), "30,00 V");
+    EXPECT_EQ(lauf.finde<QLineEdit>("SpT_E_U2")->text(), "10,00 V");
+    EXPECT_EQ(lauf.finde<QLineEdit>("LED_E_U")->text(), "5,00 V") << "not reached: first-start value";
+    EXPECT_EQ(lauf.finde<QLineEdit>("SD_E_Rs1")->text(), QString::fromUtf8("5,00 k\u2126"));
+
+    // The next start reads the file the exit wrote without a complaint.
+    lauf.neuStarten();
+    EXPECT_EQ(lauf.protokoll.meldungen.size(), 1);
+    EXPECT_EQ(lauf.finde<QLineEdit>("SpT_E_U")->text(), "30,00 V");
+}
