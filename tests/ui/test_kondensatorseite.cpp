@@ -381,3 +381,29 @@ TEST(KondensatorSeite, RingeInDerReiheDerSpaltenUndNichtsIstAbgeschnitten)
     EXPECT_EQ(s.lauf.finde<QWidget>("C_Bauteil")->toolTip(), QStringLiteral("Tantalelko"));
     EXPECT_EQ(s.lauf.finde<QWidget>("Shape44")->toolTip(), QStringLiteral("erster Ring"));
 }
+
+// The mouse over a ring shows that ring's hint, elsewhere on the body the drawing's.
+TEST(KondensatorSeite, HinweisUnterDerMaus)
+{
+    Seite s;
+    const struct {
+        const char *ring, *hinweis;
+    } ringe[] = {
+        {"Shape44", "erster Ring"},    {"Shape45", "zweiter Ring"},  {"Shape46", "Multiplikatorring"},
+        {"Shape47", "Toleranzring"},   {"Shape69", "Spannungsring"},
+    };
+    // The widget under the mouse or, without a hint of its own, its nearest parent with one.
+    const auto hinweisBei = [](QWidget* w, QPoint stelle) {
+        QWidget* fenster = w->window();
+        QWidget* unter = fenster->childAt(fenster->mapFromGlobal(w->mapToGlobal(stelle)));
+        while (unter && unter->toolTip().isEmpty())
+            unter = unter->parentWidget();
+        return unter ? unter->toolTip() : QString();
+    };
+    for (const auto& r : ringe) {
+        QWidget* ring = s.lauf.finde<QWidget>(r.ring);
+        EXPECT_EQ(hinweisBei(ring, ring->rect().center()), QString::fromUtf8(r.hinweis)) << r.ring;
+    }
+    QWidget* zeichnung = s.lauf.finde<QWidget>("C_Bauteil");
+    EXPECT_EQ(hinweisBei(zeichnung, QPoint(2, 2)), QStringLiteral("eckiger Kondensator (kann auch rund sein)"));
+}
