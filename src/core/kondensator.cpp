@@ -115,6 +115,16 @@ std::string C_Toleranz_Text(bool bis10p, double toleranz, char dezimal)
     return KurzText(toleranz, dezimal) + (prozent ? " %" : " pF");
 }
 
+double C_Toleranz_Zahl(std::string_view feldtext, bool bis10p, char dezimal)
+{
+    std::string_view t = feldtext;
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    if (bis10p && t.ends_with("pF"))
+        t.remove_suffix(2);
+    return Zahleneingabe(t, dezimal);
+}
+
 Nennwerte C_Spannungswerte(int art)
 {
     return tantal(art) ? Nennwerte{SpannungTantal, 10} : Nennwerte{SpannungKerko};

@@ -58,6 +58,10 @@ Nennwerte C_Toleranzwerte(bool bis10p);
 // C_E_T text: up to 10 pF "0,25 pF" (20 and more: "20 %"), above "10 %".
 std::string C_Toleranz_Text(bool bis10p, double toleranz, char dezimal);
 
+// A C_E_T text as a number: up to 10 pF a trailing "pF" is the unit of the number before it
+// ("0,25 pF" is 0.25), not the prefix pico; otherwise as any value text. Throws Umwandlungsfehler.
+double C_Toleranz_Zahl(std::string_view feldtext, bool bis10p, char dezimal);
+
 // --- voltage ---
 
 // The kind's rated voltages (V) and their rings, compared exactly: ceramic 100 brown ... 900 white,

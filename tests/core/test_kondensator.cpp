@@ -1,4 +1,5 @@
 #include "core/kondensator.h"
+#include "core/zahlen.h"
 
 #include "trenner.h"
 
@@ -152,4 +153,28 @@ TEST(KondensatorMeldungen, WortlautJeFeldUndArt)
     EXPECT_EQ(C_Spannung_Meldung(C_Tantal, "12"),
               "Die eingegebene Zahl 12 V  ist au\u00DFerhalb der m\u00F6glichen Spannungswerte\r\r"
               " 1.5, 3, 6.3, 10, 16, 20, 25, 35 V");
+}
+
+TEST(KondensatorToleranz, FeldtextAlsZahl)
+{
+    const struct {
+        const char* text;
+        bool bis10p;
+        double zahl;
+    } faelle[] = {
+        {"0,25 pF", true, 0.25}, {"1 pF", true, 1},   {"0,1pF", true, 0.1}, {"0,5 pF ", true, 0.5},
+        {"0,25", true, 0.25},    {"20 %", true, 20},  {"10 %", false, 10},  {"1 pF", false, 1e-12},
+    };
+    for (const char d : Separatoren)
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.text << ", bis 10 pF " << f.bis10p << ", '" << d << "'");
+            const double zahl = C_Toleranz_Zahl(mit(f.text, d), f.bis10p, d);
+            EXPECT_DOUBLE_EQ(zahl, f.zahl);
+            // What the field shows after Enter reads back as the same tolerance.
+            if (f.bis10p) {
+                EXPECT_EQ(C_Toleranz_Zahl(C_Toleranz_Text(true, zahl, d), true, d), zahl);
+            }
+        }
+    EXPECT_THROW(C_Toleranz_Zahl("pF", true, ','), Umwandlungsfehler);
+    EXPECT_THROW(C_Toleranz_Zahl("", true, ','), Umwandlungsfehler);
 }

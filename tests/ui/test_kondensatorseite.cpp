@@ -381,3 +381,59 @@ TEST(KondensatorSeite, RingeInDerReiheDerSpaltenUndNichtsIstAbgeschnitten)
     EXPECT_EQ(s.lauf.finde<QWidget>("C_Bauteil")->toolTip(), QStringLiteral("Tantalelko"));
     EXPECT_EQ(s.lauf.finde<QWidget>("Shape44")->toolTip(), QStringLiteral("erster Ring"));
 }
+
+// The mouse over a ring shows that ring's hint, elsewhere on the body the drawing's.
+TEST(KondensatorSeite, HinweisUnterDerMaus)
+{
+    Seite s;
+    const struct {
+        const char *ring, *hinweis;
+    } ringe[] = {
+        {"Shape44", "erster Ring"},    {"Shape45", "zweiter Ring"},  {"Shape46", "Multiplikatorring"},
+        {"Shape47", "Toleranzring"},   {"Shape69", "Spannungsring"},
+    };
+    // The widget under the mouse or, without a hint of its own, its nearest parent with one.
+    const auto hinweisBei = [](QWidget* w, QPoint stelle) {
+        QWidget* fenster = w->window();
+        QWidget* unter = fenster->childAt(fenster->mapFromGlobal(w->mapToGlobal(stelle)));
+        while (unter && unter->toolTip().isEmpty())
+            unter = unter->parentWidget();
+        return unter ? unter->toolTip() : QString();
+    };
+    for (const auto& r : ringe) {
+        QWidget* ring = s.lauf.finde<QWidget>(r.ring);
+        EXPECT_EQ(hinweisBei(ring, ring->rect().center()), QString::fromUtf8(r.hinweis)) << r.ring;
+    }
+    QWidget* zeichnung = s.lauf.finde<QWidget>("C_Bauteil");
+    EXPECT_EQ(hinweisBei(zeichnung, QPoint(2, 2)), QStringLiteral("eckiger Kondensator (kann auch rund sein)"));
+}
+
+// Up to 10 pF the tolerance field shows "… pF": Enter on that text, or the same typed, is accepted.
+TEST(KondensatorSeite, ToleranzInPikofaradNochmalBestaetigt)
+{
+    for (char d : Separatoren) {
+        SCOPED_TRACE(d);
+        Seite s(d);
+        s.lauf.eingeben("C_E_Wert", "4,7p");
+        const struct {
+            const char *getippt, *feld, *ring;
+        } faelle[] = {
+            {"1 pF", "1 pF", "weiß"},        {"0,25 pF", "0,25 pF", "rot"}, {"0,25 pF", "0,25 pF", "rot"},
+            {"0,1pF", "0,1 pF", "braun"},    {"20 %", "20 %", "ohne"},      {"0,5", "0,5 pF", "grün"},
+        };
+        for (const auto& f : faelle) {
+            s.lauf.eingeben("C_E_T", mit(f.getippt, d));
+            EXPECT_EQ(s.text("C_E_T"), mit(f.feld, d)) << f.getippt;
+            EXPECT_EQ(s.ringe({"Shape47"}), f.ring) << f.getippt;
+            s.lauf.eingeben("C_E_T", s.text("C_E_T"));
+            EXPECT_EQ(s.text("C_E_T"), mit(f.feld, d)) << f.getippt;
+        }
+        EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty()) << s.lauf.protokoll.texte().join('|').toStdString();
+        // Above 10 pF a capacitance is no tolerance.
+        s.lauf.eingeben("C_E_Wert", "47p");
+        Abgelehnt_pruefen(s, "C_E_T", "1 pF",
+                          QString::fromUtf8("Die eingegebene Zahl %1%  ist außerhalb der möglichen Toleranzwerte\r\r"
+                                            "               1, 2, 5, 10 und 20 %."),
+                          d);
+    }
+}

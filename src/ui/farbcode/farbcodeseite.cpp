@@ -92,11 +92,16 @@ Eingabefeld* Farbcodeseite::wertfeldAnlegen(const QString& titel, const QString&
 
 Eingabefeld* Farbcodeseite::listenfeldAnlegen(const QString& name, const QString& titel, const QString& hinweis,
                                               std::function<std::string(double, const std::string&)> meldung,
-                                              std::function<void(double)> uebernehmen)
+                                              std::function<void(double)> uebernehmen,
+                                              std::function<std::optional<double>(const QString&)> umwandlung)
 {
     Feldbeschreibung b;
     b.name = name;
     b.hinweis = hinweis;
+    if (umwandlung) {
+        b.umwandlung = Umwandlung::Eigen;
+        b.eigeneUmwandlung = std::move(umwandlung);
+    }
     b.statt_Bereich = [meldung = std::move(meldung)](double wert, const QString& feldtext) {
         return qs(meldung(wert, feldtext.toStdString()));
     };

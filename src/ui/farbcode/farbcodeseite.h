@@ -14,6 +14,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,10 +71,12 @@ protected:
     Eingabefeld* wertfeldAnlegen(const QString& titel, const QString& hinweis, double unten, double oben,
                                  const QString& einheit, std::function<void(double)> uebernehmen);
     // A field that takes only the values of a list: `meldung` gives the message for a value
-    // outside it (the field text as typed comes in), or an empty text.
+    // outside it (the field text as typed comes in), or an empty text. `umwandlung`, when
+    // given, reads the text instead of the value parser (none: no number).
     Eingabefeld* listenfeldAnlegen(const QString& name, const QString& titel, const QString& hinweis,
                                    std::function<std::string(double, const std::string&)> meldung,
-                                   std::function<void(double)> uebernehmen);
+                                   std::function<void(double)> uebernehmen,
+                                   std::function<std::optional<double>(const QString&)> umwandlung = {});
     // The two tolerance limits, next in the right-hand column.
     void grenzenAnlegen();
     // The " in E-Reihe " list, filling the rest of the right-hand column.

@@ -7,7 +7,6 @@
 Farbring::Farbring(const QString& name, QWidget* eltern) : QWidget(eltern), m_farbe(alsQColor(ohmex::Koerperfarbe))
 {
     setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Farbring::setFarbe(const QColor& farbe)

@@ -2,6 +2,7 @@
 
 #include "core/inidatei.h"
 #include "core/kondensator.h"
+#include "core/zahlen.h"
 #include "ui/eingabefeld.h"
 #include "ui/farbcode/farbspalte.h"
 #include "ui/radiogruppe.h"
@@ -77,7 +78,14 @@ void KondensatorSeite::anlegen()
         [this](double t, const std::string& text) {
             return Ring_zum_Wert(C_Toleranzwerte(bis10p()), t) ? std::string() : C_Toleranz_Meldung(bis10p(), text);
         },
-        [this](double t) { C_E_T_uebernehmen(t); });
+        [this](double t) { C_E_T_uebernehmen(t); },
+        [this](const QString& text) -> std::optional<double> {
+            try {
+                return C_Toleranz_Zahl(text.toStdString(), bis10p(), dezimal());
+            } catch (const Umwandlungsfehler&) {
+                return std::nullopt;
+            }
+        });
     m_toleranzTitel = innen()->findChild<QLabel*>(QStringLiteral("C_L_T"));
     grenzenAnlegen();
     C_E_U = listenfeldAnlegen(
