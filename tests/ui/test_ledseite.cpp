@@ -557,3 +557,27 @@ TEST(Ledseite, GespeicherterTextOhneZahlGibtBeimLadenEineMeldung)
         EXPECT_EQ(t.anzahl()->ItemIndex(), 2);
     }
 }
+
+TEST(Ledseite, AnzahlOhneLesbareSpannungGiltTrotzdem)
+{
+    // U emptied without Enter, then three LEDs chosen: the count cannot be checked, but the
+    // next entry is checked and computed for the three LEDs the page shows.
+    for (const bool neustart : {false, true}) {
+        Programmlauf lauf;
+        Ledseite t(lauf);
+        lauf.tippen(t.feld("LED_E_U"), "");
+        lauf.klicken("RG_LED_Anzahl_2");
+        if (neustart)
+            lauf.neuStarten();
+        ASSERT_GE(lauf.protokoll.texte().size(), 1);
+        EXPECT_EQ(t.anzahl()->ItemIndex(), 2);
+        EXPECT_EQ(t.seite()->LED_Vorwiderstand.Anzahl_LED, 3) << neustart;
+        lauf.protokoll.leeren();
+        lauf.eingeben("LED_E_U", "12");
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join("|").toStdString();
+        EXPECT_EQ(t.R(), QString::fromUtf8("720,00|") + Ohm) << neustart;
+        lauf.eingeben("LED_E_U", "4");
+        EXPECT_EQ(lauf.protokoll.meldungen.size(), 1);
+        EXPECT_EQ(t.text("LED_E_U"), QString::fromUtf8("12,00 V"));
+    }
+}

@@ -260,13 +260,17 @@ void LedSeite::LED_Anzahl_ueberpruefen()
     const bool eine = RG_LED_Anzahl->ItemIndex() == 0;
     Image_eineLED->setVisible(eine);
     Image_vieleLED->setVisible(!eine);
-    pruefen([this] {
+    const bool gelesen = pruefen([this] {
         const double U = LED_E_U->feldwert();
         const double Uf = LED_E_Uf->feldwert();
         const int n = anzahlAnpassen(gewaehlteAnzahl(), Uf, U);
         LED_Vorwiderstand.Anzahl_LED = n;
         LED_Vorwiderstand_berechnen();
     });
+    // Without U or Uf the count cannot be checked; the chosen one still counts, so the next
+    // entry is checked and computed for the LEDs the page shows.
+    if (!gelesen)
+        LED_Vorwiderstand.Anzahl_LED = gewaehlteAnzahl();
 }
 
 void LedSeite::LED_Farbe_ueberpruefen()
