@@ -529,3 +529,55 @@ TEST(Ledseite, KeineLedPasstDieAuswahlBleibtUndRIstUDurchI)
     EXPECT_EQ(t.seite()->LED_Vorwiderstand.Anzahl_LED, 0);
     EXPECT_EQ(t.R(), QString::fromUtf8("419,95|") + Ohm);
 }
+
+TEST(Ledseite, GespeicherterTextOhneZahlGibtBeimLadenEineMeldung)
+{
+    // A text saved without Enter that does not convert: the colour check, the count check
+    // and the calculation all meet it, yet it is reported once; the choices are restored.
+    struct Fall {
+        const char* abschnitt;
+        const char* feld;
+    };
+    const Fall faelle[] = {
+        {"[LED-Vorwiderstand]\r\nEingabe_U=zw\u00F6lf\r\nLED-Farbe=1\r\nLED-Anzahl=2\r\n", "\"Spannung U\""},
+        {"[LED-Vorwiderstand]\r\nEingabe_U=24,00 V\r\nEingabe_I=\r\nLED-Farbe=1\r\nLED-Anzahl=2\r\n",
+         "\"Strom I\""},
+    };
+    Programmlauf lauf;
+    Ledseite t(lauf);
+    for (const Fall& f : faelle) {
+        lauf.beenden();
+        std::ofstream(lauf.ordner() / "OhmexV121.ini", std::ios::binary) << f.abschnitt;
+        lauf.protokoll.leeren();
+        lauf.starten();
+        ASSERT_EQ(lauf.protokoll.texte().size(), 1) << lauf.protokoll.texte().join("|").toStdString();
+        EXPECT_TRUE(lauf.protokoll.texte()[0].contains(QString::fromUtf8(f.feld)))
+            << lauf.protokoll.texte()[0].toStdString();
+        EXPECT_EQ(t.farbe()->ItemIndex(), 1);
+        EXPECT_EQ(t.anzahl()->ItemIndex(), 2);
+    }
+}
+
+TEST(Ledseite, AnzahlOhneLesbareSpannungGiltTrotzdem)
+{
+    // U emptied without Enter, then three LEDs chosen: the count cannot be checked, but the
+    // next entry is checked and computed for the three LEDs the page shows.
+    for (const bool neustart : {false, true}) {
+        Programmlauf lauf;
+        Ledseite t(lauf);
+        lauf.tippen(t.feld("LED_E_U"), "");
+        lauf.klicken("RG_LED_Anzahl_2");
+        if (neustart)
+            lauf.neuStarten();
+        ASSERT_GE(lauf.protokoll.texte().size(), 1);
+        EXPECT_EQ(t.anzahl()->ItemIndex(), 2);
+        EXPECT_EQ(t.seite()->LED_Vorwiderstand.Anzahl_LED, 3) << neustart;
+        lauf.protokoll.leeren();
+        lauf.eingeben("LED_E_U", "12");
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join("|").toStdString();
+        EXPECT_EQ(t.R(), QString::fromUtf8("720,00|") + Ohm) << neustart;
+        lauf.eingeben("LED_E_U", "4");
+        EXPECT_EQ(lauf.protokoll.meldungen.size(), 1);
+        EXPECT_EQ(t.text("LED_E_U"), QString::fromUtf8("12,00 V"));
+    }
+}

@@ -221,6 +221,18 @@ QString LedSeite::spannungspruefung(double U, double Uf, bool feldU) const
     return qs(feldU ? ohmex::Meldung_LED_U(U, Uf, d) : ohmex::Meldung_LED_Uf(Uf, U, d));
 }
 
+bool LedSeite::pruefen(const std::function<void()>& berechnung)
+{
+    if (!m_laden)
+        return rechnen(berechnung);
+    try {
+        berechnung();
+        return true;
+    } catch (const Feldfehler&) {
+        return false;
+    }
+}
+
 int LedSeite::anzahlAnpassen(int n, double Uf, double U)
 {
     const int alt = n;
@@ -248,18 +260,22 @@ void LedSeite::LED_Anzahl_ueberpruefen()
     const bool eine = RG_LED_Anzahl->ItemIndex() == 0;
     Image_eineLED->setVisible(eine);
     Image_vieleLED->setVisible(!eine);
-    rechnen([this] {
+    const bool gelesen = pruefen([this] {
         const double U = LED_E_U->feldwert();
         const double Uf = LED_E_Uf->feldwert();
         const int n = anzahlAnpassen(gewaehlteAnzahl(), Uf, U);
         LED_Vorwiderstand.Anzahl_LED = n;
         LED_Vorwiderstand_berechnen();
     });
+    // Without U or Uf the count cannot be checked; the chosen one still counts, so the next
+    // entry is checked and computed for the LEDs the page shows.
+    if (!gelesen)
+        LED_Vorwiderstand.Anzahl_LED = gewaehlteAnzahl();
 }
 
 void LedSeite::LED_Farbe_ueberpruefen()
 {
-    rechnen([this] {
+    pruefen([this] {
         double U = LED_E_U->feldwert();
         const double Uf = LED_E_Uf->feldwert();
         const int n = gewaehlteAnzahl();
@@ -275,7 +291,7 @@ void LedSeite::LED_Farbe_ueberpruefen()
 
 void LedSeite::LED_Vorwiderstand_berechnen()
 {
-    rechnen([this] {
+    pruefen([this] {
         const double U = LED_E_U->feldwert();
         const double I = LED_E_I->feldwert();
         const double Uf = LED_E_Uf->feldwert();
@@ -373,9 +389,17 @@ void LedSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
     if (const auto n = ohmex::LED_Zahl_lesen(User_Leds->text().toStdString()))
         m_letzteFreieAnzahl = *n;
     const int farbe = ini.Ganzzahl_lesen(Abschnitt, "LED-Farbe", 0, 0);
-    RG_LED_Farbe->setItemIndex(std::min(farbe, RG_LED_Farbe->anzahl() - 1));
     const int anzahl = ini.Ganzzahl_lesen(Abschnitt, "LED-Anzahl", 0, 0);
-    RG_LED_Anzahl->setItemIndex(std::min(anzahl, RG_LED_Anzahl->anzahl() - 1));
+    // The two checks still run; a stored text that does not convert is reported once, below.
+    {
+        struct Zuruecksetzen {
+            bool& laden;
+            ~Zuruecksetzen() { laden = false; }
+        } zurueck{m_laden};
+        m_laden = true;
+        RG_LED_Farbe->setItemIndex(std::min(farbe, RG_LED_Farbe->anzahl() - 1));
+        RG_LED_Anzahl->setItemIndex(std::min(anzahl, RG_LED_Anzahl->anzahl() - 1));
+    }
     LED_Vorwiderstand_berechnen();
 }
 

@@ -63,8 +63,12 @@ private:
     int anzahlAnpassen(int n, double Uf, double U);
     // Cross check of the U and Uf fields: the message, or empty when the string fits.
     QString spannungspruefung(double U, double Uf, bool feldU) const;
+    // Runs a calculation like rechnen(); while the settings arrive a text that does not
+    // convert ends it silently, so the one calculation at the end shows the one box.
+    bool pruefen(const std::function<void()>& berechnung);
 
     QChar m_dezimal;
+    bool m_laden = false;
     RadioGruppe* RG_LED_Farbe = nullptr;
     RadioGruppe* RG_LED_Anzahl = nullptr;
     Eingabefeld* User_Leds = nullptr;
