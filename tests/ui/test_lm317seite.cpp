@@ -596,3 +596,38 @@ TEST(Lm317seite, ErgebnisOhneSinnWirdNichtUebernommen)
     EXPECT_EQ(s.reiter()->currentIndex(), 4);
     EXPECT_EQ(lauf.finde<QLineEdit>("Toleranz_E_Wert")->text(), QString::fromUtf8("150,00 \u2126"));
 }
+
+TEST(Lm317seite, UnbestaetigteTexteOhneSinnZeigenKeineZahl)
+{
+    const QString ungueltig = QString::fromUtf8("ung\u00FCltig");
+    struct Fall {
+        const char* art;
+        const char* feld;
+        const char* text; // typed without Enter
+        const char* R2;
+        const char* P;
+        const char* KK; // nullptr: "ungültig" for R2, P or the bound
+    };
+    const Fall faelle[] = {
+        // U1 = U2: no power, so no bound for the heat sink.
+        {"RG_317ner_Reglerart_0", "LM317ner_E_U1", "5", "720,00", " 0,00", nullptr},
+        // No current: neither R2 nor P nor the bound mean anything.
+        {"RG_317ner_Reglerart_1", "LM317ner_E_I", "0", nullptr, nullptr, nullptr},
+        {"RG_317ner_Reglerart_0", "LM317ner_E_U1", "11", "720,00", " 900,00", " 80,33"},
+    };
+    for (char dezimal : {',', '.'}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.feld) + " " + f.text + " " + dezimal);
+            Programmlauf lauf(dezimal);
+            Lm317seite s(lauf);
+            s.zeigen();
+            lauf.klicken(f.art);
+            lauf.tippen(s.feld(f.feld), mit(dezimal, f.text));
+            lauf.eingeben("LM317ner_E_Tu", mit(dezimal, "50"));
+            EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << qPrintable(lauf.protokoll.texte().join("\n"));
+            EXPECT_EQ(s.text("LM317_E_R2"), f.R2 ? mit(dezimal, f.R2) : ungueltig);
+            EXPECT_EQ(s.text("LM317_E_P"), f.P ? mit(dezimal, f.P) : ungueltig);
+            EXPECT_EQ(s.text("LM317_E_KK"), f.KK ? mit(dezimal, f.KK) : ungueltig);
+        }
+    }
+}

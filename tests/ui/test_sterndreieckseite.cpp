@@ -149,6 +149,45 @@ TEST(SternDreieckSeite, UnbestaetigterTextAufDerGleichenSeite)
     EXPECT_EQ(lauf.finde<QLineEdit>("SD_E_Rs1")->text(), QString::fromUtf8("1,00 k\u2126"));
 }
 
+TEST(SternDreieckSeite, UnbestaetigterTextOhneEndlichesErgebnis)
+{
+    const QString anfang = QString::fromUtf8("Die Berechnung ist nicht m\u00F6glich: Mit diesen Werten der ");
+    const QString ende = QString::fromUtf8(" ergibt sich kein endlicher Widerstand.\r\rBitte die Werte korrigieren "
+                                           "und mit der Enter-Taste best\u00E4tigen.");
+    const struct {
+        const char* ungetippt; // typed without Enter
+        const char* text;
+        const char* feld; // then confirmed with Enter
+        const char* eingabe;
+        const char* quelle; // the side named in the message; none: computed
+    } faelle[] = {
+        {"SD_E_Rs2", "0", "SD_E_Rs1", "1k", "Sternschaltung"},      // Rd1 = Rs1 · Rs3 / 0
+        {"SD_E_Rd2", "-30k", "SD_E_Rd1", "15k", "Dreieckschaltung"}, // the three deltas add up to 0
+        {"SD_E_Rd2", "1E300", "SD_E_Rd1", "1k", nullptr},            // large but finite
+        {"SD_E_Rs2", "-1k", "SD_E_Rs1", "1k", nullptr},              // negative but finite
+    };
+    for (char d : {',', '.'}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.ungetippt) + " " + f.text + " " + d);
+            Programmlauf lauf(d);
+            const bool stern = f.feld[6] == 's';
+            const auto& andereSeite = stern ? Dreieckfelder : Sternfelder;
+            const QStringList vorher = texte(lauf, andereSeite);
+            lauf.tippen(lauf.finde<QLineEdit>(f.ungetippt), mit(d, f.text));
+            lauf.eingeben(f.feld, mit(d, f.eingabe));
+            if (f.quelle) {
+                EXPECT_EQ(lauf.protokoll.texte(), QStringList{anfang + f.quelle + ende});
+                EXPECT_EQ(texte(lauf, andereSeite), vorher);
+            } else {
+                EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join("\n").toStdString();
+                EXPECT_NE(texte(lauf, andereSeite), vorher);
+            }
+            for (const QString& t : texte(lauf, andereSeite))
+                EXPECT_FALSE(t.contains("INF") || t.contains("NAN")) << t.toStdString();
+        }
+    }
+}
+
 TEST(SternDreieckSeite, BildfensterZeigtDieZuletztGewaehlteZeichnung)
 {
     Programmlauf lauf(',');

@@ -251,7 +251,11 @@ void Lm317Seite::LM317_Berechnung()
         };
         zeigen(m_R2, r.R2, false);
         zeigen(m_P, r.P, true);
-        LM317_E_KK->setText(QStringLiteral(" ") + qs(ohmex::FestText(r.RthKK, 2, m_dezimal.toLatin1())));
+        // No power (U1 = U2) or none that means anything leaves no bound to show.
+        if (std::isfinite(r.RthKK))
+            LM317_E_KK->setText(QStringLiteral(" ") + qs(ohmex::FestText(r.RthKK, 2, m_dezimal.toLatin1())));
+        else
+            LM317_E_KK->setText(QStringLiteral("ung\u00FCltig"));
         Label138->setText(qs(ohmex::LM317_Urteilstext(r.urteil)));
     });
 }

@@ -3,6 +3,7 @@
 #include "core/inidatei.h"
 #include "core/sterndreieck.h"
 #include "core/zahlen.h"
+#include "platform/meldung.h"
 #include "ui/bilder.h"
 #include "ui/eingabefeld.h"
 #include "ui/schrift.h"
@@ -10,6 +11,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -112,8 +116,19 @@ std::array<Eingabefeld*, 3> SternDreieckSeite::seiteAnlegen(QGroupBox* kasten, c
     return felder;
 }
 
-void SternDreieckSeite::setzen(const std::array<Eingabefeld*, 3>& felder, const std::array<double, 3>& werte)
+void SternDreieckSeite::setzen(const std::array<Eingabefeld*, 3>& felder, const std::array<double, 3>& werte,
+                               const QString& quelle)
 {
+    // A value on the source side typed without Enter (0, say) can make a result infinite;
+    // then one box says so and the side stays as it was.
+    if (!std::all_of(werte.begin(), werte.end(), [](double w) { return std::isfinite(w); })) {
+        ohmex::plattform::Fehlermeldung(
+            window(), QStringLiteral("Die Berechnung ist nicht m\u00F6glich: Mit diesen Werten der %1 ergibt sich "
+                                     "kein endlicher Widerstand.\r\rBitte die Werte korrigieren und mit der "
+                                     "Enter-Taste best\u00E4tigen.")
+                          .arg(quelle));
+        return;
+    }
     for (std::size_t i = 0; i < 3; ++i)
         felder[i]->setText(qs(ohmex::Zahlenausgabe(werte[i], m_dezimal.toLatin1())) + qs(ohmex::Ohm));
 }
@@ -123,7 +138,7 @@ void SternDreieckSeite::Dreieck_Berechnung()
     rechnen([this] {
         const ohmex::Stern s{m_stern[0]->feldwert(), m_stern[1]->feldwert(), m_stern[2]->feldwert()};
         const ohmex::Dreieck d = ohmex::Dreieck_Berechnung(s);
-        setzen(m_dreieck, {d.Rd1, d.Rd2, d.Rd3});
+        setzen(m_dreieck, {d.Rd1, d.Rd2, d.Rd3}, QStringLiteral("Sternschaltung"));
     });
 }
 
@@ -132,7 +147,7 @@ void SternDreieckSeite::Stern_Berechnung()
     rechnen([this] {
         const ohmex::Dreieck d{m_dreieck[0]->feldwert(), m_dreieck[1]->feldwert(), m_dreieck[2]->feldwert()};
         const ohmex::Stern s = ohmex::Stern_Berechnung(d);
-        setzen(m_stern, {s.Rs1, s.Rs2, s.Rs3});
+        setzen(m_stern, {s.Rs1, s.Rs2, s.Rs3}, QStringLiteral("Dreieckschaltung"));
     });
 }
 

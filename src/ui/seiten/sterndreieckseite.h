@@ -41,7 +41,8 @@ private:
     std::array<Eingabefeld*, 3> seiteAnlegen(QGroupBox* kasten, const char* kurz, bool stern);
     void Stern_aDClick();
     void Dreieck_aDClick();
-    void setzen(const std::array<Eingabefeld*, 3>& felder, const std::array<double, 3>& werte);
+    // Writes the results of the other side, named `quelle`, unless one is not finite.
+    void setzen(const std::array<Eingabefeld*, 3>& felder, const std::array<double, 3>& werte, const QString& quelle);
 
     QChar m_dezimal;
     std::array<Eingabefeld*, 3> m_stern{};   // SD_E_Rs1 ... SD_E_Rs3
