@@ -131,7 +131,9 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate()
 {
     // The program never changes the default locale, so this is the system's separator.
-    A = QLocale().decimalPoint().at(0);
+    // Files and conversions know only ',' and '.': any other one (Arabic U+066B) counts as '.',
+    // instead of becoming a NUL byte in every stored number.
+    A = QLocale().decimalPoint().startsWith(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
     PunktKomma = QString(A);
 }
 
