@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -274,6 +275,10 @@ void TForm1::showEvent(QShowEvent* ereignis)
 void TForm1::FormShow()
 {
     const char dezimal = A.toLatin1();
+    const auto parameter = datenparameter();
+    bool datVorhanden = false;
+    std::array<double, ohmex::DatenfileAnzahl> vorDatenfile{};
+    bool werteGesetzt = false; // settings read or first-start values filled
     try {
         iniPath = ohmex::plattform::Einstellungsordner(m_programmOrdner, ohmex::plattform::Programmeordner(),
                                                        ohmex::plattform::Anwendungsdatenordner());
@@ -283,7 +288,10 @@ void TForm1::FormShow()
         m_datGelesen = !std::filesystem::exists(dat);
         m_iniGelesen = !std::filesystem::exists(ini);
         if (!m_datGelesen) {
-            ohmex::Datenfile_lesen(dat, datenparameter(), dezimal);
+            datVorhanden = true;
+            for (std::size_t i = 0; i < parameter.size(); ++i)
+                vorDatenfile[i] = *parameter[i];
+            ohmex::Datenfile_lesen(dat, parameter, dezimal);
             m_datGelesen = true;
         }
 
@@ -293,6 +301,7 @@ void TForm1::FormShow()
         } else {
             Eingabefelder_laden();
         }
+        werteGesetzt = true;
 
         if (!std::filesystem::exists(m_programmOrdner / Hilfedatei.toStdString())) {
             ohmex::plattform::Fehlermeldung(
@@ -308,12 +317,20 @@ void TForm1::FormShow()
         if (m_form2->automatischNachUpdatesSehen() && m_form9->neuereVersionAufServer())
             m_form9->show();
     } catch (const std::exception& fehler) {
-        if (!m_iniGelesen) {
+        if (!werteGesetzt) {
+            std::array<double, ohmex::DatenfileAnzahl> ausDatenfile{};
+            for (std::size_t i = 0; i < parameter.size(); ++i)
+                ausDatenfile[i] = *parameter[i];
             try {
                 ersteWerteStattUngelesener();
             } catch (const std::exception&) {
                 // The message below is the one that matters.
             }
+            // What the data file gave stays, or the exit would overwrite it with first-start values.
+            if (datVorhanden)
+                for (std::size_t i = 0; i < parameter.size(); ++i)
+                    if (m_datGelesen || ausDatenfile[i] != vorDatenfile[i])
+                        *parameter[i] = ausDatenfile[i];
         }
         QString text = QString::fromStdString(fehler.what());
         if (!m_datGelesen || !m_iniGelesen)
