@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -131,7 +132,9 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate()
 {
     // The program never changes the default locale, so this is the system's separator.
-    A = QLocale().decimalPoint().at(0);
+    // Files and conversions know only ',' and '.': any other one (Arabic U+066B) counts as '.',
+    // instead of becoming a NUL byte in every stored number.
+    A = QLocale().decimalPoint().startsWith(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
     PunktKomma = QString(A);
 }
 
@@ -272,6 +275,8 @@ void TForm1::showEvent(QShowEvent* ereignis)
 void TForm1::FormShow()
 {
     const char dezimal = A.toLatin1();
+    const auto parameter = datenparameter();
+    bool werteGesetzt = false; // settings read or first-start values filled
     try {
         iniPath = ohmex::plattform::Einstellungsordner(m_programmOrdner, ohmex::plattform::Programmeordner(),
                                                        ohmex::plattform::Anwendungsdatenordner());
@@ -281,7 +286,10 @@ void TForm1::FormShow()
         m_datGelesen = !std::filesystem::exists(dat);
         m_iniGelesen = !std::filesystem::exists(ini);
         if (!m_datGelesen) {
-            ohmex::Datenfile_lesen(dat, datenparameter(), dezimal);
+            m_datVorhanden = true;
+            for (std::size_t i = 0; i < parameter.size(); ++i)
+                m_vorDatenfile[i] = *parameter[i];
+            ohmex::Datenfile_lesen(dat, parameter, dezimal);
             m_datGelesen = true;
         }
 
@@ -291,6 +299,7 @@ void TForm1::FormShow()
         } else {
             Eingabefelder_laden();
         }
+        werteGesetzt = true;
 
         if (!std::filesystem::exists(m_programmOrdner / Hilfedatei.toStdString())) {
             ohmex::plattform::Fehlermeldung(
@@ -306,10 +315,11 @@ void TForm1::FormShow()
         if (m_form2->automatischNachUpdatesSehen() && m_form9->neuereVersionAufServer())
             m_form9->show();
     } catch (const std::exception& fehler) {
-        // The settings were not begun (the data file failed): the first-start values instead.
-        if (!m_iniGelesen && m_leseschritt < 0) {
+        // Settings not begun (the data file failed, or the settings file could not be loaded):
+        // the first-start values instead of empty fields.
+        if (!werteGesetzt && m_leseschritt < 0) {
             try {
-                Eingabefelder_laden();
+                datenfileWerteBewahren([this] { Eingabefelder_laden(); });
             } catch (const std::exception&) {
                 // The message below is the one that matters.
             }
@@ -373,11 +383,11 @@ void TForm1::IniFileLaden()
     try {
         IniFileLaden(ini);
     } catch (const ohmex::Umwandlungsfehler& fehler) {
-        ersteWerteStattUngelesener(ini);
+        datenfileWerteBewahren([&] { ersteWerteStattUngelesener(ini); });
         throw ohmex::Einstellungsfehler("Die Einstellungsdatei \"" + datei.string()
                                         + "\" konnte nicht vollst\u00E4ndig gelesen werden: " + fehler.what());
     } catch (const std::exception&) {
-        ersteWerteStattUngelesener(ini);
+        datenfileWerteBewahren([&] { ersteWerteStattUngelesener(ini); });
         throw;
     }
 }
@@ -423,6 +433,22 @@ void TForm1::IniFileLaden(const ohmex::IniDatei& ini)
     const auto schritte = leseschritte();
     for (m_leseschritt = 0; m_leseschritt < static_cast<int>(schritte.size()); ++m_leseschritt)
         schritte[m_leseschritt].lesen(ini, aktuell);
+}
+
+void TForm1::datenfileWerteBewahren(const std::function<void()>& fuellen)
+{
+    // The first-start values also hold the parameters of the data file. What the data file
+    // gave stays (also what it gave before a line that failed), or the exit would overwrite
+    // a sound data file with first-start values.
+    const auto parameter = datenparameter();
+    std::array<double, ohmex::DatenfileAnzahl> ausDatenfile{};
+    for (std::size_t i = 0; i < parameter.size(); ++i)
+        ausDatenfile[i] = *parameter[i];
+    fuellen();
+    if (m_datVorhanden)
+        for (std::size_t i = 0; i < parameter.size(); ++i)
+            if (m_datGelesen || ausDatenfile[i] != m_vorDatenfile[i])
+                *parameter[i] = ausDatenfile[i];
 }
 
 void TForm1::ersteWerteStattUngelesener(const ohmex::IniDatei& ini)

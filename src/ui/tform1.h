@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -87,6 +88,7 @@ private:
     };
     std::vector<Leseschritt> leseschritte();
     void ersteWerteStattUngelesener(const ohmex::IniDatei& ini);
+    void datenfileWerteBewahren(const std::function<void()>& fuellen);
 
     // Before the first save, a copy of a file that exists but was not read completely.
     void ungelesenSichern(const std::filesystem::path& datei, bool gelesen);
@@ -98,6 +100,8 @@ private:
     bool m_iniGelesen = true;
     bool m_datGelesen = true;
     int m_leseschritt = -1; // step of reading the settings file reached; -1: not begun
+    bool m_datVorhanden = false; // a data file was there at start
+    std::array<double, ohmex::DatenfileAnzahl> m_vorDatenfile{}; // the parameters before it was read
     Hinweisanzeige* m_hinweise = nullptr;
 
     TForm2* m_form2 = nullptr;

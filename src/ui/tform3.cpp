@@ -70,7 +70,7 @@ TForm3::TForm3(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
     Credits = new QPushButton(QStringLiteral("Credits"), this);
     Credits->setObjectName("Credits");
     Credits->setGeometry(10, 262, 75, 25);
-    const QRect memoLage{10, 292, 381, 118};
+    const QRect memoLage{10, 292, 381, 132}; // room for every line of the credits
     Memo2 = Memo("Memo2",
                  {QStringLiteral(" Programm und Idee:  Varnok"), QStringLiteral(" Schaltbilder und Grafiken:  Varnok"),
                   QString(), QStringLiteral(" Mit Dank an die Entwickler von"),
@@ -87,7 +87,7 @@ TForm3::TForm3(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
 
     auto* updates = new QPushButton(QStringLiteral("nach Updates sehen"), this);
     updates->setObjectName("Info_B_Updates");
-    updates->setGeometry(10, 420, 150, 28);
+    updates->setGeometry(10, 428, 150, 28);
 
     Info_L_WebSeite = new Verweis("Info_L_WebSeite", QStringLiteral("Web Seite des Programmautors"), this,
                                   {10, 462, 240, 20});

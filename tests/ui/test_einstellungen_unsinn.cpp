@@ -8,7 +8,9 @@
 #include <QTextEdit>
 
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -160,4 +162,61 @@ TEST(Einstellungsdatei, GelesenesBleibtUndDerRestBekommtErststartwerte)
     lauf.neuStarten();
     EXPECT_EQ(lauf.protokoll.meldungen.size(), 1);
     EXPECT_EQ(lauf.finde<QLineEdit>("SpT_E_U")->text(), "30,00 V");
+}
+
+// A start that fails before every page got its values fills the rest with first-start
+// values, but never at the cost of what the data file gave: the exit would write it back.
+TEST(Einstellungsdatei, ErsteWerteNachFehlerLassenDieDatenfileWerte)
+{
+    std::string gutesDatenfile = ",\r\n";
+    std::vector<double> guteWerte;
+    for (int i = 0; i < 30; ++i) {
+        gutesDatenfile += std::to_string(i + 1) + ",5\r\n";
+        guteWerte.push_back(i + 1.5);
+    }
+    struct Fall {
+        const char* was;
+        std::string dat;
+        const char* ini;                // nullptr: no settings file
+        std::vector<double> gelesen;    // what the data file gave, from the first parameter on
+        std::vector<const char*> felder; // fields of pages the reading did not reach
+    };
+    const std::vector<const char*> alle = {"R_E_Wert", "LED_E_U", "kStrom_E_U", "SD_E_Rs1"};
+    const Fall faelle[] = {
+        {"damaged settings file", gutesDatenfile, "[Widerstand]\r\n4_Ringe=abc\r\n", guteWerte, alle},
+        {"settings file failing on a later page", gutesDatenfile, "[NE555]\r\nastabil_R1=x\r\n", guteWerte,
+         {"kStrom_E_U", "SD_E_Rs1"}},
+        {"damaged data file, no settings file", ",\r\n1,7\r\nabc\r\n", nullptr, {1.7}, alle},
+        {"damaged data file and a settings file", ",\r\n1,7\r\n2,7\r\n", "[Register]\r\nKarte=2\r\n", {1.7, 2.7},
+         alle},
+    };
+    const std::map<std::string, QString> ersteWerte = {{"R_E_Wert", QString::fromUtf8("39,00 k\u2126")},
+                                                       {"LED_E_U", "5,00 V"},
+                                                       {"kStrom_E_U", "12,00 V"},
+                                                       {"SD_E_Rs1", QString::fromUtf8("5,00 k\u2126")}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Programmlauf lauf;
+        lauf.beenden();
+        std::filesystem::remove(lauf.ordner() / "OhmexV121.ini");
+        schreibe(lauf.ordner() / "OhmexV121.dat", f.dat);
+        if (f.ini)
+            schreibe(lauf.ordner() / "OhmexV121.ini", f.ini);
+        lauf.protokoll.leeren();
+        lauf.starten();
+        ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+        for (std::size_t i = 0; i < f.gelesen.size(); ++i)
+            EXPECT_DOUBLE_EQ(*lauf.fenster()->datenparameter()[i], f.gelesen[i]) << i;
+        for (const char* feld : f.felder)
+            EXPECT_EQ(lauf.finde<QLineEdit>(feld)->text(), ersteWerte.at(feld)) << feld;
+
+        lauf.protokoll.leeren();
+        lauf.neuStarten();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
+        for (std::size_t i = 0; i < f.gelesen.size(); ++i)
+            EXPECT_DOUBLE_EQ(*lauf.fenster()->datenparameter()[i], f.gelesen[i]) << i;
+        // Read back, the star-delta field has its one leading blank.
+        for (const char* feld : f.felder)
+            EXPECT_EQ(lauf.finde<QLineEdit>(feld)->text().trimmed(), ersteWerte.at(feld)) << feld;
+    }
 }

@@ -256,3 +256,39 @@ TEST(Hauptfenster, KurzhinweiseSindAnfangsAusUndLassenSichEinschalten)
     schalter->setAn(false);
     EXPECT_EQ(gezeigterTipp(), "");
 }
+
+// The files know only "," and "."; a regional separator of another script works as ".".
+TEST(Hauptfenster, FremdesDezimalzeichenGiltAlsPunkt)
+{
+    struct Fall {
+        QLocale gebiet;
+        char trenner;
+    };
+    for (const Fall& f : {Fall{QLocale(QLocale::Arabic, QLocale::Egypt), '.'},
+                          Fall{QLocale(QLocale::Persian, QLocale::Iran), '.'},
+                          Fall{QLocale(QLocale::German, QLocale::Germany), ','},
+                          Fall{QLocale(QLocale::English, QLocale::UnitedStates), '.'}}) {
+        SCOPED_TRACE(f.gebiet.name().toStdString());
+        Programmlauf lauf;
+        lauf.beenden();
+        std::filesystem::remove(lauf.ordner() / "OhmexV121.ini");
+        std::filesystem::remove(lauf.ordner() / "OhmexV121.dat");
+        QLocale::setDefault(f.gebiet);
+        lauf.starten();
+        EXPECT_EQ(lauf.fenster()->A, QLatin1Char(f.trenner));
+        EXPECT_EQ(lauf.fenster()->PunktKomma, QString(QLatin1Char(f.trenner)));
+        EXPECT_EQ(lauf.finde<QLineEdit>("SpT_E_U")->text(), QStringLiteral("12,00 V").replace(',', f.trenner));
+        lauf.beenden();
+        const std::string ini = lesen(lauf.ordner() / "OhmexV121.ini");
+        const std::string dat = lesen(lauf.ordner() / "OhmexV121.dat");
+        EXPECT_EQ(ini.find('\0'), std::string::npos);
+        EXPECT_EQ(dat.find('\0'), std::string::npos);
+        EXPECT_NE(ini.find(std::string("Dezimals=") + f.trenner + "\r\n"), std::string::npos);
+        EXPECT_NE(ini.find(std::string("Ratio1=1") + f.trenner + "5\r\n"), std::string::npos);
+        // The next start reads both files without complaint.
+        lauf.protokoll.leeren();
+        lauf.starten();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
+        EXPECT_EQ(lauf.finde<QLineEdit>("SpT_E_U")->text(), QStringLiteral("12,00 V").replace(',', f.trenner));
+    }
+}

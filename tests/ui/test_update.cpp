@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -626,6 +627,13 @@ TEST(Infodialog, TexteUndHinweisOderCredits)
     EXPECT_TRUE(memo2->isVisible());
     EXPECT_EQ(lauf.finde<QPushButton>("Credits")->text(), "Hinweis");
     Bild_speichern(form3, "info_credits");
+    // Each memo shows all its lines at once, and nothing below it is covered.
+    for (auto* memo : {memo1, memo2}) {
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << memo->objectName().toStdString();
+        EXPECT_LT(memo->geometry().bottom(), lauf.finde<QPushButton>("Info_B_Updates")->geometry().top());
+    }
+    EXPECT_LT(lauf.finde<QPushButton>("Info_B_Updates")->geometry().bottom(),
+              lauf.finde<QLabel>("Info_L_WebSeite")->geometry().top());
 
     // Closing and showing again keeps the credits.
     lauf.klicken("OK");
