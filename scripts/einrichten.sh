@@ -10,7 +10,7 @@ libgl-dev libvulkan-dev libxkbcommon-dev \
 libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 python3 openssl ca-certificates fonts-dejavu-core fonts-liberation2 \
-dpkg-dev desktop-file-utils appstream lintian"
+dpkg-dev desktop-file-utils appstream lintian xvfb x11-utils"
 
 fehlt=""
 for p in $PAKETE; do
