@@ -1,5 +1,7 @@
 #include "core/ne555.h"
 
+#include <cmath>
+
 #include "core/zahlen.h"
 
 namespace ohmex {
@@ -30,6 +32,8 @@ std::string NE555_Tastverhaeltnis(const NE555_Zeiten& z, char dezimal)
 {
     const double d1 = z.t1 * 100 / (1 / z.F);
     const double d2 = z.t2 * 100 / (1 / z.F);
+    // Only from a hand-edited settings file (C or R1 of 0): no ratio rather than "NAN : NAN%".
+    if (!std::isfinite(d1) || !std::isfinite(d2)) return "\u2014 : \u2014";
     return FestText(d1, 2, dezimal) + " : " + FestText(d2, 2, dezimal) + "%";
 }
 

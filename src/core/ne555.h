@@ -29,7 +29,8 @@ NE555_Zeiten NE555_astabil_halb(double R1, double C);
 // Monostable pulse width t1 in s from R1 (Ω) and C (F).
 double NE555_monostabil(double R1, double C);
 
-// Shares of t1 and t2 in the period 1/F, in percent, two decimals each: "78,04 : 21,96%".
+// Shares of t1 and t2 in the period 1/F, in percent, two decimals each: "78,04 : 21,96%";
+// "— : —" when the times give no ratio.
 std::string NE555_Tastverhaeltnis(const NE555_Zeiten& z, char dezimal);
 
 } // namespace ohmex

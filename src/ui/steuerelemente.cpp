@@ -134,6 +134,11 @@ Ergebnisanzeige::Ergebnisanzeige(const QString& feldName, const QString& labelNa
 
 void Ergebnisanzeige::zeigen(double x, bool vorn)
 {
+    // No page shows "INF" or "NAN": such a result has no meaning.
+    if (!std::isfinite(x)) {
+        hinweisZeigen(QStringLiteral("\u2014"));
+        return;
+    }
     const char d = m_dezimal.toLatin1();
     m_label->setText(qs(ohmex::EinheitVorsatz(x)) + m_einheit);
     m_feld->setText((vorn ? QStringLiteral(" ") : QString()) + qs(ohmex::FestText(ohmex::AnzeigeWert(x), 2, d)));

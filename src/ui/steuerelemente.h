@@ -73,7 +73,8 @@ public:
     QLineEdit* feld() const { return m_feld; }
     QLabel* label() const { return m_label; }
 
-    // x in base units; vorn puts one blank before the number, as some pages do.
+    // x in base units; vorn puts one blank before the number, as some pages do. A value
+    // that is not finite shows the note "—".
     void zeigen(double x, bool vorn = false);
     // A result without meaning (negative resistance, division by zero): a short note in
     // the field instead of a number, the label empty.

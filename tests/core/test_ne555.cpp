@@ -97,3 +97,10 @@ TEST(NE555, Monostabil)
             EXPECT_EQ(anzeige(NE555_monostabil(f.R1, f.C), d), mit(f.t1, d)) << f.t1;
     EXPECT_DOUBLE_EQ(NE555_monostabil(10000, 8.2e-9), 9.02e-5);
 }
+
+TEST(NE555Kern, OhneEndlicheZeitenKeinVerhaeltnis)
+{
+    // R1 or C of 0 from a hand-edited settings file: no "NAN : NAN%".
+    const ohmex::NE555_Zeiten z = ohmex::NE555_astabil(0, 47000, 0);
+    EXPECT_EQ(ohmex::NE555_Tastverhaeltnis(z, ','), "\u2014 : \u2014");
+}

@@ -488,3 +488,20 @@ TEST(NE555Seite, JedeAnsichtPasstAufDieSeite)
         }
     }
 }
+
+TEST(NE555Seite, NullImVonHandGeschriebenenAbschnittZeigtKeinINF)
+{
+    Programmlauf lauf;
+    lauf.beenden();
+    std::ofstream(lauf.ordner() / "OhmexV121.ini", std::ios::binary)
+        << "\xEF\xBB\xBF[NE555]\r\nastabil_R1=120000\r\nastabil_C=0\r\nasta_mono=0\r\nTastverh=0\r\n";
+    lauf.protokoll.leeren();
+    lauf.starten();
+    for (const char* feld : {"NE555_E_F", "NE555_E_t1", "NE555_E_t2"}) {
+        const QString t = lauf.finde<QLineEdit>(feld)->text();
+        EXPECT_FALSE(t.contains("INF") || t.contains("NAN")) << feld << " " << t.toStdString();
+    }
+    EXPECT_EQ(lauf.finde<QLineEdit>("NE555_E_F")->text(), QString::fromUtf8("\u2014"));
+    const QString tast = lauf.finde<QRadioButton>("RG_NE555_Tast_0")->text();
+    EXPECT_FALSE(tast.contains("NAN") || tast.contains("INF")) << tast.toStdString();
+}
