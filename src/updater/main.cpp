@@ -96,10 +96,13 @@ bool CopyDir(const fs::path& von, const fs::path& nach)
         return false;
     bool gut = true;
     int kopiert = 0;
-    for (const auto& eintrag : fs::directory_iterator(von, f)) {
-        if (!eintrag.is_regular_file(f) || eintrag.is_symlink(f))
+    // Stepped with the error code: a folder that cannot be listed is "Geht nicht", not a crash.
+    fs::directory_iterator it(von, f);
+    for (; !f && it != fs::directory_iterator(); it.increment(f)) {
+        std::error_code art;
+        if (!it->is_regular_file(art) || it->is_symlink(art))
             continue;
-        if (dateiKopieren(eintrag.path(), nach))
+        if (dateiKopieren(it->path(), nach))
             ++kopiert;
         else
             gut = false;
