@@ -112,6 +112,19 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // A server whose certificate does not check out: refused before any request reaches it.
+    void ungepruefterServerWirdAbgelehnt()
+    {
+        server.datei("/Uploads/Version_Ohmex.txt", "122");
+        mitServerStarten();
+        dialogOeffnen();
+        ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+        EXPECT_TRUE(lauf.protokoll.meldungen[0].text.startsWith("Keine Verbindung zum Update-Server: "))
+            << lauf.protokoll.meldungen[0].text.toStdString();
+        EXPECT_EQ(status(), Entwurf);
+        EXPECT_TRUE(server.anfragen().isEmpty());
+    }
+
     Updateserver server;
     Programmlauf lauf;
     bool beendet = false;
@@ -184,26 +197,12 @@ TEST_F(UpdateTest, UmleitungWirdNichtGefolgt)
 
 TEST_F(UpdateFalscherName, ZertifikatFuerAnderenRechnerWirdAbgelehnt)
 {
-    server.datei("/Uploads/Version_Ohmex.txt", "122");
-    mitServerStarten();
-    dialogOeffnen();
-    ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
-    EXPECT_TRUE(lauf.protokoll.meldungen[0].text.startsWith("Keine Verbindung zum Update-Server: "))
-        << lauf.protokoll.meldungen[0].text.toStdString();
-    EXPECT_EQ(status(), Entwurf);
-    EXPECT_TRUE(server.anfragen().isEmpty());
+    ungepruefterServerWirdAbgelehnt();
 }
 
 TEST_F(UpdateFremdeAutoritaet, ZertifikatEinerFremdenStelleWirdAbgelehnt)
 {
-    server.datei("/Uploads/Version_Ohmex.txt", "122");
-    mitServerStarten();
-    dialogOeffnen();
-    ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
-    EXPECT_TRUE(lauf.protokoll.meldungen[0].text.startsWith("Keine Verbindung zum Update-Server: "))
-        << lauf.protokoll.meldungen[0].text.toStdString();
-    EXPECT_EQ(status(), Entwurf);
-    EXPECT_TRUE(server.anfragen().isEmpty());
+    ungepruefterServerWirdAbgelehnt();
 }
 
 TEST_F(UpdateTest, DownloadEntpacktMitAusfuehrbarkeit)
