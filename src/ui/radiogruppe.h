@@ -45,6 +45,7 @@ protected:
 
 private:
     void markieren(int index);
+    void fokusFuehren();
     void anordnen();
     void angeklickt(int index);
 
