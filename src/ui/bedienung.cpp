@@ -30,7 +30,7 @@ bool Tastenbedienung::eventFilter(QObject* objekt, QEvent* ereignis)
         const auto mods = taste->modifiers() & ~Qt::KeypadModifier;
         if (eingabe && mods == Qt::NoModifier) {
             auto* knopf = qobject_cast<QPushButton*>(objekt);
-            if (knopf && knopf->hasFocus() && knopf->isEnabled()) {
+            if (knopf && knopf->window()->focusWidget() == knopf && knopf->isEnabled()) {
                 if (!taste->isAutoRepeat())
                     knopf->animateClick();
                 return true;
