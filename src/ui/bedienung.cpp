@@ -32,7 +32,7 @@ bool Tastenbedienung::eventFilter(QObject* objekt, QEvent* ereignis)
             auto* knopf = qobject_cast<QPushButton*>(objekt);
             if (knopf && knopf->window()->focusWidget() == knopf && knopf->isEnabled()) {
                 if (!taste->isAutoRepeat())
-                    knopf->animateClick();
+                    knopf->click();
                 return true;
             }
         }

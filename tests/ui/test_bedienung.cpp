@@ -66,8 +66,10 @@ TEST(Seitenreiter, ReiterzeileNimmtDenFokusUndPfeileWaehlen)
     Programmlauf lauf;
     aktivieren(lauf.fenster());
     Seitenreiter* reiter = haupt(lauf);
-    EXPECT_TRUE(reiter->focusPolicy() & Qt::TabFocus);
-    reiter->setFocus(Qt::TabFocusReason);
+    QWidget* davor = vorgaenger(reiter);
+    ASSERT_NE(davor, nullptr);
+    davor->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(davor, Qt::Key_Tab);
     ASSERT_TRUE(reiter->hasFocus());
     const int start = reiter->currentIndex();
     QTest::keyClick(reiter, Qt::Key_Right);
@@ -221,10 +223,16 @@ TEST(Verweis, NimmtDenFokusUndOeffnetMitEnterUndLeertaste)
     haupt(lauf)->setCurrentIndex(SternDreieck);
     auto* bilder = lauf.finde<TForm4>("TForm4");
     auto* link = lauf.finde<QLabel>("Stern_aD");
+    // Reached with Tab like any other control, and shown with the focus frame.
+    QWidget* davor = vorgaenger(link);
+    ASSERT_NE(davor, nullptr);
+    davor->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(davor, Qt::Key_Tab);
+    EXPECT_TRUE(link->hasFocus());
+    Bild_speichern(lauf.fenster(), "verweis_fokus");
     for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         link->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(link->hasFocus()) << taste;
-        Bild_speichern(lauf.fenster(), "verweis_fokus");
         QTest::keyClick(link, taste);
         EXPECT_TRUE(bilder->isVisible()) << taste;
         bilder->close();
@@ -268,7 +276,6 @@ TEST(Tastenbedienung, EscSchliesstDieFensterUndReturnDruecktDenKnopf)
                 auto* knopf = fenster->findChild<QPushButton*>(f.knopf);
                 knopf->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(knopf, Qt::Key_Return);
-                QTest::qWait(200); // the pressed look lasts a moment
             }
             EXPECT_FALSE(fenster->isVisible()) << mitEsc;
         }
@@ -286,7 +293,6 @@ TEST(Tastenbedienung, EscSchliesstDieFensterUndReturnDruecktDenKnopf)
     ASSERT_TRUE(uebergabe->isEnabled());
     uebergabe->setFocus(Qt::TabFocusReason);
     QTest::keyClick(uebergabe, Qt::Key_Enter, Qt::KeypadModifier);
-    QTest::qWait(200);
     EXPECT_EQ(haupt(lauf)->currentIndex(), Toleranz);
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
 }
