@@ -22,6 +22,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 
 #include <cmath>
 #include <filesystem>
@@ -170,6 +172,23 @@ void texteMessen(QWidget* fenster, const QString& bildname)
                                       << QColor(m.grund).name().toStdString();
     }
     EXPECT_GT(gemessen, 0) << bildname.toStdString();
+
+    // Lists hold lines of their own colours (green and dark red on the E-series page):
+    // each colour against the list's ground.
+    for (QTextEdit* liste : fenster->findChildren<QTextEdit*>()) {
+        if (!liste->isVisible())
+            continue;
+        const QColor grund = liste->viewport()->palette().color(liste->viewport()->backgroundRole());
+        for (QTextBlock b = liste->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                const QColor farbe = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color()
+                                                                                : liste->palette().color(QPalette::Text);
+                EXPECT_GE(kontrast(farbe.rgb(), grund.rgb()), 4.5)
+                    << bildname.toStdString() << ": " << liste->objectName().toStdString() << " "
+                    << farbe.name().toStdString() << " on " << grund.name().toStdString();
+            }
+    }
 }
 
 void alleSeitenMessen(Programmlauf& lauf, const QString& schema)
