@@ -85,6 +85,15 @@ TEST(Seitenreiter, ReiterzeileNimmtDenFokusUndPfeileWaehlen)
     EXPECT_EQ(reiter->currentIndex(), reiter->count() - 1);
     EXPECT_TRUE(reiter->hasFocus());
     Bild_speichern(lauf.fenster(), "reiter_fokus");
+
+    // From the tab row Tab goes into the shown page; on "Farbcode" first to its own tab row.
+    for (int seite : {Led, Farbcode}) {
+        reiter->setCurrentIndex(seite);
+        reiter->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(reiter, Qt::Key_Tab);
+        EXPECT_TRUE(reiter->currentWidget()->isAncestorOf(QApplication::focusWidget())) << seite;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), farben(lauf));
 }
 
 TEST(Seitenreiter, StrgTabBlaettertDenInnerstenReiterMitDemFokus)
