@@ -56,7 +56,8 @@ Rechnerseite::Rechnerseite(const QString& name, const Hilfeverweis& hilfe, QWidg
     enter->setObjectName(name + "_EnterHinweis");
     enter->move(14, hilfe.labelLage.y());
 
-    auto* hilfeVerweis = new Verweis(hilfe.labelName, QStringLiteral("Hilfe"), m_innen, {hilfe.labelLage, QSize()}, true);
+    auto* hilfeVerweis =
+        new Verweis(hilfe.labelName, QStringLiteral("Hilfe"), m_innen, {hilfe.labelLage, QSize()}, true);
     connect(hilfeVerweis, &Verweis::geklickt, this, [this] { emit hilfeAngefordert(m_kontext); });
     m_hilfeLabel = hilfeVerweis;
     m_hilfeLabel->setToolTip(QStringLiteral("Hilfe anzeigen"));

@@ -182,8 +182,9 @@ void texteMessen(QWidget* fenster, const QString& bildname)
         for (QTextBlock b = liste->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat f = it.fragment().charFormat();
-                const QColor farbe = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color()
-                                                                                : liste->palette().color(QPalette::Text);
+                const QColor farbe = f.hasProperty(QTextFormat::ForegroundBrush)
+                                         ? f.foreground().color()
+                                         : liste->palette().color(QPalette::Text);
                 EXPECT_GE(kontrast(farbe.rgb(), grund.rgb()), 4.5)
                     << bildname.toStdString() << ": " << liste->objectName().toStdString() << " "
                     << farbe.name().toStdString() << " on " << grund.name().toStdString();
