@@ -27,6 +27,7 @@ RadioGruppe::RadioGruppe(const QString& name, const QString& titel, const QStrin
         auto* knopf = new Radioeintrag(eintraege[i], this);
         knopf->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
         connect(knopf, &QRadioButton::clicked, this, [this, i] { angeklickt(i); });
+        knopf->installEventFilter(this);
         m_knoepfe.push_back(knopf);
         m_links.push_back(-1);
         m_breite.push_back(-1);
@@ -73,7 +74,9 @@ void RadioGruppe::fokusFuehren()
 {
     // Tab enters the group at its chosen item (the first usable one while none is chosen);
     // the arrow keys then move from there.
-    const auto nutzbar = [this](int i) { return i >= 0 && i < anzahl() && m_knoepfe[i]->isEnabled(); };
+    const auto nutzbar = [this](int i) {
+        return i >= 0 && i < anzahl() && m_knoepfe[i]->isEnabled() && !m_knoepfe[i]->isHidden();
+    };
     int ziel = nutzbar(m_index) ? m_index : -1;
     for (int i = 0; ziel < 0 && i < anzahl(); ++i)
         if (nutzbar(i))
@@ -104,10 +107,8 @@ void RadioGruppe::setEintragHinweis(int index, const QString& hinweis)
 
 void RadioGruppe::setEintragAktiv(int index, bool aktiv)
 {
-    if (auto* k = eintrag(index)) {
+    if (auto* k = eintrag(index))
         k->setEnabled(aktiv);
-        fokusFuehren();
-    }
 }
 
 void RadioGruppe::setEintragFett(int index, bool fett)
@@ -171,6 +172,15 @@ void RadioGruppe::anordnen()
         m_knoepfe[i]->setGeometry(links, oben + zeile * zeilenhoehe, breite, zeilenhoehe);
     }
     emit angeordnet();
+}
+
+bool RadioGruppe::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // An item switched off or hidden passes its Tab stop on.
+    const auto art = ereignis->type();
+    if (art == QEvent::EnabledChange || art == QEvent::ShowToParent || art == QEvent::HideToParent)
+        fokusFuehren();
+    return QGroupBox::eventFilter(objekt, ereignis);
 }
 
 bool RadioGruppe::event(QEvent* ereignis)

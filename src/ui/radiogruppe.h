@@ -42,6 +42,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     bool event(QEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void markieren(int index);

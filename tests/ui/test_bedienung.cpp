@@ -200,6 +200,15 @@ TEST(RadioGruppe, OhneWahlIstDerErsteNutzbareEintragDerTabHalt)
     g.stillSetzen(2);
     EXPECT_FALSE(g.eintrag(1)->focusPolicy() & Qt::TabFocus);
     EXPECT_TRUE(g.eintrag(2)->focusPolicy() & Qt::TabFocus);
+    // A hidden chosen item hands the stop to the first usable one, and takes it back.
+    g.eintrag(2)->hide();
+    EXPECT_TRUE(g.eintrag(1)->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(g.eintrag(2)->focusPolicy() & Qt::TabFocus);
+    g.eintrag(2)->show();
+    EXPECT_TRUE(g.eintrag(2)->focusPolicy() & Qt::TabFocus);
+    g.setEintragAktiv(0, true);
+    g.stillSetzen(-1);
+    EXPECT_TRUE(g.eintrag(0)->focusPolicy() & Qt::TabFocus);
 }
 
 TEST(RadioGruppe, EintragNimmtKlicksImGanzenFeldUndReichtNichtInDenNaechsten)
