@@ -94,7 +94,8 @@ TForm2::TForm2(QChar dezimal, QWidget* hauptfenster)
     escSchliesst(this);
     // The main window may get a new native window (when "immer im Vordergrund" changes);
     // each time it is shown the options window is tied to it again.
-    hauptfenster->installEventFilter(this);
+    if (hauptfenster)
+        hauptfenster->installEventFilter(this);
 }
 
 void TForm2::anHauptfensterBinden()
