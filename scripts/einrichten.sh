@@ -5,7 +5,7 @@ set -eu
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 
-PAKETE="g++ make cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
+PAKETE="g++ make cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n \
 libgl-dev libvulkan-dev libxkbcommon-dev \
 libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \

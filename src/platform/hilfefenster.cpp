@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -48,7 +49,6 @@ QPushButton* Knopf(const QString& name, const QString& text, const QString& hinw
     auto* k = new QPushButton(text, eltern);
     k->setObjectName(name);
     k->setToolTip(hinweis);
-    k->setFocusPolicy(Qt::NoFocus);
     return k;
 }
 
@@ -77,15 +77,24 @@ Hilfefenster::Hilfefenster(std::filesystem::path datei, QWidget* eltern)
     m_inhalt->setResizeMode(QListView::Adjust);
     m_inhalt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_inhalt->setStyleSheet(QStringLiteral("QListWidget::item { padding: 3px 4px; }"));
-    QPalette liste = m_inhalt->palette();
+    // The help is written for a light page: list and text keep their light colours and
+    // dark text under a dark desktop theme too.
+    QPalette liste;
     liste.setColor(QPalette::Base, QColor(216, 233, 216));
+    liste.setColor(QPalette::Text, QColor(0, 0, 0));
     liste.setColor(QPalette::Highlight, QColor(79, 127, 85));
+    liste.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
     m_inhalt->setPalette(liste);
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName("Hilfe_Browser");
     m_browser->setOpenExternalLinks(true);
     m_browser->setFrameShape(QFrame::NoFrame);
+    QPalette seite;
+    seite.setColor(QPalette::Base, QColor(255, 255, 255));
+    seite.setColor(QPalette::Text, QColor(0x1d, 0x26, 0x1d));
+    seite.setColor(QPalette::Link, QColor(0x2b, 0x6a, 0x34));
+    m_browser->setPalette(seite);
 
     m_notiz = new QLabel(this);
     m_notiz->setObjectName("Hilfe_L_Notiz");
@@ -119,8 +128,16 @@ Hilfefenster::Hilfefenster(std::filesystem::path datei, QWidget* eltern)
     connect(m_browser, &QTextBrowser::forwardAvailable, vor, &QPushButton::setEnabled);
     // A jump inside the file changes the history, not always the source.
     connect(m_browser, &QTextBrowser::historyChanged, this, [this] { inhaltNachfuehren(); });
-    connect(m_inhalt, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* eintrag) { springen(eintrag->data(AnkerRolle).toString()); });
+    const auto eintragZeigen = [this](QListWidgetItem* eintrag) {
+        if (eintrag)
+            springen(eintrag->data(AnkerRolle).toString());
+    };
+    connect(m_inhalt, &QListWidget::itemClicked, this, eintragZeigen);
+    // Enter opens the entry; the arrow keys move through the topics as the list follows them.
+    connect(m_inhalt, &QListWidget::itemActivated, this, eintragZeigen);
+    connect(m_inhalt, &QListWidget::currentItemChanged, this, [this, eintragZeigen](QListWidgetItem* eintrag) {
+        eintragZeigen(eintrag);
+    });
 
 }
 
@@ -212,8 +229,8 @@ void Hilfefenster::randSetzen()
 
 void Hilfefenster::inhaltAufbauen()
 {
-
     // The contents list follows the headings that carry an anchor, so the file alone decides it.
+    const QSignalBlocker still(m_inhalt);
     m_inhalt->clear();
     for (QTextBlock b = m_browser->document()->begin(); b.isValid(); b = b.next()) {
         const int stufe = b.blockFormat().headingLevel();
@@ -234,6 +251,8 @@ void Hilfefenster::inhaltAufbauen()
 
 void Hilfefenster::inhaltNachfuehren()
 {
+    // The list follows the text here; it must not jump back in turn.
+    const QSignalBlocker still(m_inhalt);
     const QString anker = m_browser->source().fragment();
     for (int i = 0; i < m_inhalt->count(); ++i)
         if (m_inhalt->item(i)->data(AnkerRolle).toString() == anker) {

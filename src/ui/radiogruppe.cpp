@@ -5,20 +5,35 @@
 
 #include <algorithm>
 
+namespace {
+
+// An item takes clicks anywhere in its slot, not only on its mark and caption.
+class Radioeintrag : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& punkt) const override { return rect().contains(punkt); }
+};
+
+} // namespace
+
 RadioGruppe::RadioGruppe(const QString& name, const QString& titel, const QStringList& eintraege,
                          int spalten, QWidget* eltern)
     : QGroupBox(titel, eltern), m_spalten(spalten < 1 ? 1 : spalten)
 {
     setObjectName(name);
     for (int i = 0; i < eintraege.size(); ++i) {
-        auto* knopf = new QRadioButton(eintraege[i], this);
+        auto* knopf = new Radioeintrag(eintraege[i], this);
         knopf->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
         connect(knopf, &QRadioButton::clicked, this, [this, i] { angeklickt(i); });
+        knopf->installEventFilter(this);
         m_knoepfe.push_back(knopf);
         m_links.push_back(-1);
         m_breite.push_back(-1);
     }
     anordnen();
+    fokusFuehren();
 }
 
 QRadioButton* RadioGruppe::eintrag(int index) const
@@ -52,6 +67,22 @@ void RadioGruppe::markieren(int index)
         m_knoepfe[i]->setChecked(i == index);
         m_knoepfe[i]->setAutoExclusive(true);
     }
+    fokusFuehren();
+}
+
+void RadioGruppe::fokusFuehren()
+{
+    // Tab enters the group at its chosen item (the first usable one while none is chosen);
+    // the arrow keys then move from there.
+    const auto nutzbar = [this](int i) {
+        return i >= 0 && i < anzahl() && m_knoepfe[i]->isEnabled() && !m_knoepfe[i]->isHidden();
+    };
+    int ziel = nutzbar(m_index) ? m_index : -1;
+    for (int i = 0; ziel < 0 && i < anzahl(); ++i)
+        if (nutzbar(i))
+            ziel = i;
+    for (int i = 0; i < anzahl(); ++i)
+        m_knoepfe[i]->setFocusPolicy(i == ziel ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGruppe::angeklickt(int index)
@@ -128,18 +159,28 @@ void RadioGruppe::anordnen()
         const int zeile = i % zeilen;
         const int links = linksVon(i);
         int breite = m_breite[i] >= 0 ? m_breite[i] : spaltenbreite - 2;
-        // A fixed width comes from a design with narrower type: let the caption have what
-        // it needs, as far as the frame or the next item of its row allows.
-        if (m_breite[i] >= 0) {
-            int rand = innen.right() - links;
-            for (int j = 0; j < n; ++j)
-                if (j % zeilen == zeile && linksVon(j) > links)
-                    rand = std::min(rand, linksVon(j) - links - 2);
+        // No slot reaches over the frame or into the next item of its row. A fixed width
+        // comes from a design with narrower type: let the caption have what it needs.
+        int rand = innen.right() - links;
+        for (int j = 0; j < n; ++j)
+            if (j % zeilen == zeile && linksVon(j) > links)
+                rand = std::min(rand, linksVon(j) - links - 2);
+        if (m_breite[i] >= 0)
             breite = std::max(breite, std::min(m_knoepfe[i]->sizeHint().width(), rand));
-        }
+        else
+            breite = std::min(breite, std::max(rand, m_knoepfe[i]->sizeHint().width()));
         m_knoepfe[i]->setGeometry(links, oben + zeile * zeilenhoehe, breite, zeilenhoehe);
     }
     emit angeordnet();
+}
+
+bool RadioGruppe::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // An item switched off or hidden passes its Tab stop on.
+    const auto art = ereignis->type();
+    if (art == QEvent::EnabledChange || art == QEvent::ShowToParent || art == QEvent::HideToParent)
+        fokusFuehren();
+    return QGroupBox::eventFilter(objekt, ereignis);
 }
 
 bool RadioGruppe::event(QEvent* ereignis)

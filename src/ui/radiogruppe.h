@@ -42,9 +42,11 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     bool event(QEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void markieren(int index);
+    void fokusFuehren();
     void anordnen();
     void angeklickt(int index);
 

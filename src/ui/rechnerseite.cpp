@@ -2,8 +2,10 @@
 
 #include "core/farbcode.h"
 #include "platform/meldung.h"
+#include "ui/bedienung.h"
 #include "ui/bilder.h"
 #include "ui/eingabefeld.h"
+#include "ui/steuerelemente.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -42,9 +44,7 @@ Rechnerseite::Rechnerseite(const QString& name, const Hilfeverweis& hilfe, QWidg
 {
     setObjectName(name);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Seitenhintergrund());
-    setPalette(pal);
+    setPalette(Seitenpalette());
 
     m_innen = new Innenpanel(this);
     m_innen->setObjectName(name + "_Innen");
@@ -56,11 +56,11 @@ Rechnerseite::Rechnerseite(const QString& name, const Hilfeverweis& hilfe, QWidg
     enter->setObjectName(name + "_EnterHinweis");
     enter->move(14, hilfe.labelLage.y());
 
-    m_hilfeLabel = new QLabel(QStringLiteral("Hilfe"), m_innen);
-    m_hilfeLabel->setObjectName(hilfe.labelName);
+    auto* hilfeVerweis =
+        new Verweis(hilfe.labelName, QStringLiteral("Hilfe"), m_innen, {hilfe.labelLage, QSize()}, true);
+    connect(hilfeVerweis, &Verweis::geklickt, this, [this] { emit hilfeAngefordert(m_kontext); });
+    m_hilfeLabel = hilfeVerweis;
     m_hilfeLabel->setToolTip(QStringLiteral("Hilfe anzeigen"));
-    m_hilfeLabel->move(hilfe.labelLage);
-    m_hilfeLabel->setCursor(Qt::PointingHandCursor);
 
     m_hilfeBild = new QLabel(m_innen);
     m_hilfeBild->setObjectName(hilfe.bildName);

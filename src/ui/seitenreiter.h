@@ -22,6 +22,9 @@ public:
     QString tabText(int index) const { return m_titel.value(index); }
     QRect tabRect(int index) const;
 
+    // The next or previous page, round the end.
+    void blaettern(int schritt);
+
 public slots:
     void setCurrentIndex(int index);
 
@@ -32,9 +35,14 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void resizeEvent(QResizeEvent*) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
     void anordnen();
+    void meldenFokus();
 
     QStackedWidget* m_seiten;
     QStringList m_titel;

@@ -4,11 +4,21 @@
 #include "ui/bilder.h"
 #include "ui/rechnerseite.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -32,17 +42,26 @@ QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, 
     return l;
 }
 
-Verweis::Verweis(const QString& name, const QString& text, QWidget* eltern, QRect lage) : QLabel(text, eltern)
+Verweis::Verweis(const QString& name, const QString& text, QWidget* eltern, QRect lage, bool schlicht)
+    : QLabel(text, eltern)
 {
     setObjectName(name);
-    QFont f = font();
-    f.setUnderline(true);
-    setFont(f);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    setPalette(p);
+    if (!schlicht) {
+        QFont f = font();
+        f.setUnderline(true);
+        setFont(f);
+        // The link colour of the palette the label lives in: blue on the pages, readable
+        // on a dark desktop in the dialogs.
+        setForegroundRole(QPalette::Link);
+    }
     setCursor(Qt::PointingHandCursor);
-    setGeometry(lage);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(text.trimmed());
+    // Without a size the label takes the size of its caption when it is first shown.
+    if (lage.isValid())
+        setGeometry(lage);
+    else
+        move(lage.topLeft());
 }
 
 void Verweis::mouseReleaseEvent(QMouseEvent* ereignis)
@@ -50,6 +69,32 @@ void Verweis::mouseReleaseEvent(QMouseEvent* ereignis)
     QLabel::mouseReleaseEvent(ereignis);
     if (ereignis->button() == Qt::LeftButton)
         emit geklickt();
+}
+
+void Verweis::keyPressEvent(QKeyEvent* ereignis)
+{
+    const int k = ereignis->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
+        && (ereignis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!ereignis->isAutoRepeat())
+            emit geklickt();
+        return;
+    }
+    QLabel::keyPressEvent(ereignis);
+}
+
+void Verweis::paintEvent(QPaintEvent* ereignis)
+{
+    QLabel::paintEvent(ereignis);
+    if (!hasFocus())
+        return;
+    // The frame shows where Enter goes; it hugs the caption, not the whole box.
+    QPainter p(this);
+    QStyleOptionFocusRect fokus;
+    fokus.initFrom(this);
+    const QRect text = fontMetrics().boundingRect(contentsRect(), static_cast<int>(alignment()), this->text());
+    fokus.rect = text.adjusted(-2, -1, 2, 1) & rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &p, this);
 }
 
 QGroupBox* Kasten(const QString& name, const QString& titel, QWidget* eltern, QRect lage)
@@ -60,16 +105,64 @@ QGroupBox* Kasten(const QString& name, const QString& titel, QWidget* eltern, QR
     return k;
 }
 
+namespace {
+
+// A read-only result line: it takes the focus, so Ctrl+C copies what it shows (all of it
+// when nothing is selected), and its context menu copies the value with its unit.
+class Ergebniszeile : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    void setEinheit(QLabel* einheit) { m_einheit = einheit; }
+
+    QString mitEinheit() const
+    {
+        const QString wert = text().trimmed();
+        const QString einheit = m_einheit ? m_einheit->text().trimmed() : QString();
+        return einheit.isEmpty() || wert.isEmpty() ? wert : wert + QLatin1Char(' ') + einheit;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override
+    {
+        if (ereignis->matches(QKeySequence::Copy) && !hasSelectedText()) {
+            QGuiApplication::clipboard()->setText(mitEinheit());
+            return;
+        }
+        QLineEdit::keyPressEvent(ereignis);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* ereignis) override
+    {
+        QMenu* menue = createStandardContextMenu();
+        auto* kopieren = new QAction(QStringLiteral("Wert mit Einheit kopieren"), menue);
+        kopieren->setObjectName(QStringLiteral("Ergebnis_Kopieren"));
+        kopieren->setEnabled(!text().trimmed().isEmpty());
+        connect(kopieren, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(mitEinheit()); });
+        const auto vorhanden = menue->actions();
+        menue->insertAction(vorhanden.isEmpty() ? nullptr : vorhanden.first(), kopieren);
+        if (!vorhanden.isEmpty())
+            menue->insertSeparator(vorhanden.first());
+        menue->setAttribute(Qt::WA_DeleteOnClose);
+        menue->popup(ereignis->globalPos());
+    }
+
+private:
+    QPointer<QLabel> m_einheit;
+};
+
+} // namespace
+
 QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage)
 {
-    auto* e = new QLineEdit(eltern);
+    auto* e = new Ergebniszeile(eltern);
     e->setObjectName(name);
     if (!hinweis.isEmpty())
         e->setToolTip(hinweis);
     e->setReadOnly(true);
     e->setFrame(false);
-    e->setFocusPolicy(Qt::NoFocus);
-    QPalette pal = e->palette();
+    // Only the background role is set, so the text keeps the colour of the page's scheme.
+    QPalette pal;
     pal.setColor(QPalette::Base, Seitenhintergrund());
     e->setPalette(pal);
     e->setGeometry(lage);
@@ -87,7 +180,7 @@ QTextEdit* EReihenkasten(const QString& gruppenName, const QString& listenName, 
     liste->setFrameShape(QFrame::NoFrame);
     liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette pal = liste->palette();
+    QPalette pal;
     pal.setColor(QPalette::Base, Seitenhintergrund());
     liste->setPalette(pal);
     liste->setGeometry(6, 20, lage.width() - 12, lage.height() - 26);
@@ -130,6 +223,7 @@ Ergebnisanzeige::Ergebnisanzeige(const QString& feldName, const QString& labelNa
       m_einheit(einheit),
       m_dezimal(dezimal)
 {
+    static_cast<Ergebniszeile*>(m_feld)->setEinheit(m_label);
 }
 
 void Ergebnisanzeige::zeigen(double x, bool vorn)

@@ -17,7 +17,9 @@
 class QGroupBox;
 class QLineEdit;
 class QTextEdit;
+class QKeyEvent;
 class QMouseEvent;
+class QPaintEvent;
 class QPushButton;
 class QWidget;
 
@@ -30,17 +32,21 @@ QString mitTrenner(const char* text, QChar dezimal);
 // A caption at a fixed place.
 QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, QRect lage);
 
-// A caption that reads like a link (blue, underlined, hand cursor) and reports a left click.
+// A caption that reads like a link (link colour, underlined, hand cursor) and reports a
+// left click, or Enter or Space while it has the focus. `schlicht` keeps the look of a
+// plain caption. A place without a size gives the label the size of its caption.
 class Verweis : public QLabel {
     Q_OBJECT
 public:
-    Verweis(const QString& name, const QString& text, QWidget* eltern, QRect lage);
+    Verweis(const QString& name, const QString& text, QWidget* eltern, QRect lage, bool schlicht = false);
 
 signals:
     void geklickt();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
 };
 
 // A titled group box at a fixed place, for the inputs or results of a page.

@@ -2,6 +2,7 @@
 
 #include "core/inidatei.h"
 #include "core/zahlen.h"
+#include "ui/bedienung.h"
 #include "ui/eingabefeld.h"
 #include "ui/schrift.h"
 #include "ui/steuerelemente.h"
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -40,7 +42,7 @@ QCheckBox* Schalter(const QString& name, const QString& text, QWidget* eltern, Q
 } // namespace
 
 TForm2::TForm2(QChar dezimal, QWidget* hauptfenster)
-    : QWidget(hauptfenster, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QWidget(hauptfenster, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                                 | Qt::MSWindowsFixedSizeDialogHint),
       m_dezimal(dezimal)
@@ -89,6 +91,33 @@ TForm2::TForm2(QChar dezimal, QWidget* hauptfenster)
     ok->setObjectName("Button1");
     ok->setGeometry(318, 247, 75, 25);
     connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+    escSchliesst(this);
+    // The main window may get a new native window (when "immer im Vordergrund" changes);
+    // each time it is shown the options window is tied to it again.
+    if (hauptfenster)
+        hauptfenster->installEventFilter(this);
+}
+
+void TForm2::anHauptfensterBinden()
+{
+    // A window tied to its main window stays in front of it, also of one kept on top.
+    QWidget* haupt = parentWidget();
+    if (!haupt || !windowHandle() || !haupt->windowHandle())
+        return;
+    windowHandle()->setTransientParent(haupt->windowHandle());
+}
+
+void TForm2::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    anHauptfensterBinden();
+}
+
+bool TForm2::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == parentWidget() && ereignis->type() == QEvent::Show && isVisible())
+        anHauptfensterBinden();
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void TForm2::Optionen_CB_KurzhinweiseClick(bool an)

@@ -32,7 +32,12 @@ signals:
     // Optionen_E_Tjmax took a new maximum junction temperature, °C.
     void tjmaxGeaendert(double tjmax);
 
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
+    void anHauptfensterBinden();
     void Optionen_CB_KurzhinweiseClick(bool an);
     void Optionen_CB_VordergrundClick(bool an);
     void Button1Click();

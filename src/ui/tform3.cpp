@@ -1,5 +1,6 @@
 #include "ui/tform3.h"
 
+#include "ui/bedienung.h"
 #include "ui/schrift.h"
 #include "ui/steuerelemente.h"
 
@@ -100,6 +101,7 @@ TForm3::TForm3(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
     ok->setGeometry(301, 490, 90, 30);
 
     connect(Credits, &QPushButton::clicked, this, &TForm3::CreditsClick);
+    escSchliesst(this);
     connect(updates, &QPushButton::clicked, this, &TForm3::Info_B_UpdatesClick);
     connect(ok, &QPushButton::clicked, this, &TForm3::OKClick);
 }

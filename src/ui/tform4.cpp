@@ -1,6 +1,7 @@
 #include "ui/tform4.h"
 
 #include "ui/bilder.h"
+#include "ui/bedienung.h"
 #include "ui/schrift.h"
 
 #include <QPushButton>
@@ -42,6 +43,7 @@ TForm4::TForm4(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
     ok->setObjectName("OK_Button");
     ok->setGeometry(285, 262, 90, 30);
     connect(ok, &QPushButton::clicked, this, &TForm4::OK_ButtonClick);
+    escSchliesst(this);
 }
 
 void TForm4::zeigen(bool Stern_Dreieck)

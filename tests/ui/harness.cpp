@@ -104,7 +104,7 @@ void Programmlauf::klicken(const QString& name)
     auto* k = finde<QAbstractButton>(name);
     if (!k)
         qFatal("no button %s", qPrintable(name));
-    // A radio item only reacts on its indicator and caption, so click near its left edge.
+    // Near the left edge of a radio item, where a user aims at its mark.
     const QPoint stelle = qobject_cast<QRadioButton*>(k) ? QPoint(6, k->height() / 2) : k->rect().center();
     QTest::mouseClick(k, Qt::LeftButton, {}, stelle);
 }

@@ -1,9 +1,11 @@
 #include "ui/farbcode/farblegende.h"
 
 #include "ui/farbcode/farbring.h"
+#include "ui/farbcode/farbspalte.h"
 #include "ui/radiogruppe.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 namespace {
@@ -23,6 +25,10 @@ Farblegende::Farblegende(const QString& name, const ohmex::Farbtabelle& tabelle,
                                                   static_cast<qsizetype>(tabelle[static_cast<std::size_t>(i)].name.size())),
                                 this);
         text->setObjectName(QStringLiteral("%1_Text_%2").arg(name).arg(i));
+        for (QWidget* w : {static_cast<QWidget*>(feld), static_cast<QWidget*>(text)}) {
+            w->setCursor(Qt::PointingHandCursor);
+            w->installEventFilter(this);
+        }
         m_felder.push_back(feld);
         m_namen.push_back(text);
     }
@@ -41,7 +47,63 @@ void Farblegende::zeilenAusrichten(const RadioGruppe* spalte)
 void Farblegende::showEvent(QShowEvent* ereignis)
 {
     QGroupBox::showEvent(ereignis);
+    spaltenVerfolgen();
     ausrichten();
+}
+
+void Farblegende::spaltenVerfolgen()
+{
+    // The columns are the legend's neighbours on the page; a user's choice in one of them
+    // (click or key) makes it the column the legend serves.
+    if (!parentWidget())
+        return;
+    for (Farbspalte* spalte : parentWidget()->findChildren<Farbspalte*>(Qt::FindDirectChildrenOnly)) {
+        if (m_spalten.contains(spalte))
+            continue;
+        m_spalten.push_back(spalte);
+        if (spalte == m_vorbild && !m_zuletzt)
+            m_zuletzt = spalte;
+        for (int i = 0; i < spalte->anzahl(); ++i)
+            connect(spalte->eintrag(i), &QRadioButton::clicked, this, [this, spalte] { m_zuletzt = spalte; });
+    }
+}
+
+Farbspalte* Farblegende::zielspalte()
+{
+    spaltenVerfolgen();
+    const auto gezeigt = [this](const Farbspalte* s) { return s && s->isVisibleTo(parentWidget()); };
+    if (gezeigt(m_zuletzt))
+        return m_zuletzt;
+    for (Farbspalte* s : m_spalten)
+        if (s == m_vorbild && gezeigt(s))
+            return s;
+    for (Farbspalte* s : m_spalten)
+        if (gezeigt(s))
+            return s;
+    return nullptr;
+}
+
+void Farblegende::waehlen(int zeile)
+{
+    Farbspalte* spalte = zielspalte();
+    if (!spalte)
+        return;
+    // A disabled item (a colour without meaning in that column) ignores the click.
+    if (QRadioButton* k = spalte->eintrag(zeile); k && k->isEnabled())
+        k->click();
+}
+
+bool Farblegende::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+        for (int i = 0; i < m_felder.size(); ++i)
+            if (objekt == m_felder[i] || objekt == m_namen[i]) {
+                waehlen(i);
+                return true;
+            }
+    }
+    return QGroupBox::eventFilter(objekt, ereignis);
 }
 
 void Farblegende::ausrichten()

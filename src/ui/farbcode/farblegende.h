@@ -1,13 +1,17 @@
 #pragma once
 // The legend " Farben ": one row per colour of the page's table, the name beside a
-// swatch. Its rows line up with the items of the colour columns beside it.
+// swatch. Its rows line up with the items of the colour columns beside it. A click on a
+// swatch or a name chooses that colour in the colour column the user chose in last (at
+// first the column the rows line up with), as a click on that column's own item does.
 
 #include "core/farbcode.h"
 
 #include <QGroupBox>
+#include <QList>
 #include <QVector>
 
 class Farbring;
+class Farbspalte;
 class QLabel;
 class RadioGruppe;
 
@@ -23,11 +27,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void ausrichten();
+    void spaltenVerfolgen();
+    // The column a click goes to now; nullptr when no column is shown.
+    Farbspalte* zielspalte();
+    void waehlen(int zeile);
 
     const RadioGruppe* m_vorbild = nullptr;
+    QList<Farbspalte*> m_spalten;
+    Farbspalte* m_zuletzt = nullptr;
     QVector<Farbring*> m_felder;
     QVector<QLabel*> m_namen;
 };
