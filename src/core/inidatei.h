@@ -45,7 +45,8 @@ public:
     // File contents: byte-order mark, CR LF line ends, an empty line after each section.
     std::string text() const;
 
-    // Writes text() to "<datei>.tmp" beside the target and renames it over the target,
+    // Writes text() through a temporary file beside the target renamed over it (see
+    // Datei_ersetzen; never more than IniDateiHoechstgroesse, the reader's limit),
     // creating missing folders first; throws Einstellungsfehler.
     void speichern(const std::filesystem::path& datei) const;
 

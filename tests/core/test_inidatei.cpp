@@ -316,7 +316,7 @@ TEST_F(IniDateiOrdner, UnlesbareDateiWirftEinstellungsfehler) {
         FAIL() << "keine Ausnahme";
     } catch (const Einstellungsfehler& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Die Einstellungsdatei \"" + datei.string() + "\" konnte nicht gelesen werden: Der Pfad ist ein Ordner");
+                  "Die Einstellungsdatei \"" + datei.string() + "\" konnte nicht gelesen werden: Das ist keine gew\u00F6hnliche Datei, sondern ein Ordner");
     }
 }
 
@@ -336,11 +336,15 @@ TEST_F(IniDateiOrdner, OrdnerUnterEinerDateiWirftUndLaesstSieStehen) {
     EXPECT_EQ(Inhalt(sperre), "bleibt");
 }
 
-TEST_F(IniDateiOrdner, MisslungenesSpeichernLaesstAlteDateiHeil) {
+TEST_F(IniDateiOrdner, WasDerLeserAblehntWirdNichtGeschrieben) {
+    // Just under the limit with LF line ends: read; written back with a byte-order mark and
+    // CR LF it would be over it, and the next start would refuse it.
     const fs::path datei = ordner / std::string(IniDateiName);
-    const std::string alt = B + "[Register]\r\nKarte=2\r\n\r\n";
+    std::string alt = "[Unbekannt]\n";
+    for (int i = 0; alt.size() < IniDateiHoechstgroesse - 1 - 20; ++i) alt += "k" + std::to_string(i) + "=wert\n";
+    alt += std::string(IniDateiHoechstgroesse - 1 - alt.size(), ';');
+    ASSERT_EQ(alt.size(), IniDateiHoechstgroesse - 1);
     Anlegen(datei, alt);
-    fs::create_directory(datei.string() + ".tmp"); // the temporary file cannot be created
     IniDatei ini = IniDatei::laden(datei);
     ini.schreiben("Register", "Karte", "5");
     try {
@@ -348,9 +352,12 @@ TEST_F(IniDateiOrdner, MisslungenesSpeichernLaesstAlteDateiHeil) {
         FAIL() << "keine Ausnahme";
     } catch (const Einstellungsfehler& e) {
         EXPECT_EQ(std::string(e.what()), "Die Einstellungsdatei \"" + datei.string() +
-                                             "\" konnte nicht geschrieben werden: Der Pfad ist ein Ordner");
+                                             "\" konnte nicht geschrieben werden: Sie w\u00FCrde gr\u00F6\u00DFer als "
+                                             "1 MiB, mehr liest das Programm nicht wieder ein");
     }
     EXPECT_EQ(Inhalt(datei), alt);
+    EXPECT_NO_THROW(IniDatei::laden(datei));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
 }
 
 } // namespace
