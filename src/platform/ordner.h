@@ -26,6 +26,11 @@ std::filesystem::path Dokumenteordner();
 // when there is no documents folder.
 std::filesystem::path Downloadordner();
 
+// Makes the download folder afresh as a real folder of its own: a folder there is emptied
+// first (its links removed, never followed); a link or anything else in its place is refused
+// and left as it is. Throws std::runtime_error with a German text.
+void Downloadordner_anlegen(const std::filesystem::path& ordner);
+
 // Deletes a folder with all its content without following links; a missing folder is no error.
 bool DelDir(const std::filesystem::path& ordner);
 
