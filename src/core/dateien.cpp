@@ -197,6 +197,20 @@ std::filesystem::path Sicherungsname(const std::filesystem::path& datei) {
     return {};
 }
 
+std::string Sicherungshinweis(const std::filesystem::path& datei) {
+    const std::string name = "\u201E" + Gekuerzt(datei.filename().string()) + "\u201C";
+    struct stat st {};
+    if (::lstat(datei.c_str(), &st) != 0) return {};
+    if (!S_ISREG(st.st_mode) && !(S_ISLNK(st.st_mode) && ::stat(datei.c_str(), &st) == 0 && S_ISREG(st.st_mode)))
+        return name + " ist keine gew\u00F6hnliche Datei und bleibt beim Beenden unver\u00E4ndert.";
+    const std::filesystem::path kopie = Sicherungsname(datei);
+    if (kopie.empty())
+        return "F\u00FCr " + name + " ist kein Name f\u00FCr eine Sicherungskopie mehr frei (bis \".bak99\"); die Datei "
+               "wird deshalb beim Beenden nicht \u00FCberschrieben.";
+    return "Die Datei " + name + " wird beim Beenden nicht einfach \u00FCberschrieben: Ihr bisheriger Inhalt bleibt als "
+           "Kopie \u201E" + Gekuerzt(kopie.filename().string()) + "\u201C im selben Ordner erhalten.";
+}
+
 std::filesystem::path Sicherungskopie_anlegen(const std::filesystem::path& datei) {
     struct stat st {};
     Deskriptor quelle{LesendOeffnen(datei, st)};

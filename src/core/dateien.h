@@ -44,6 +44,11 @@ std::string Datei_lesen(const std::filesystem::path& datei,
 // there counts as existing); empty when all are taken.
 std::filesystem::path Sicherungsname(const std::filesystem::path& datei);
 
+// The sentence for the start box about a file that was not read and is kept until the exit
+// copies it: names the copy it will get, or says why there will be none and that the file
+// then stays as it is. Empty when there is no such file.
+std::string Sicherungshinweis(const std::filesystem::path& datei);
+
 // Copies the regular file to the first free name of Sicherungsname's list and returns that
 // name. The copy is made under a temporary name and only then given its name, so a failed
 // copy leaves nothing behind and an existing copy is never overwritten. Throws

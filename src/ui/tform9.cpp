@@ -101,6 +101,8 @@ TForm9::TForm9(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
     Timer1->setSingleShot(true);
 
     m_updater = new plattform::Kindprogramm(this);
+    if (hauptfenster)
+        hauptfenster->installEventFilter(this);
     programmBeenden = [] { QCoreApplication::exit(0); };
 
     // Return on a focused button presses it, as in a dialog.
@@ -122,7 +124,19 @@ void TForm9::setGrenzen(const Updategrenzen& g) { IdHTTP1.setGrenzen(g); }
 
 bool TForm9::neuereVersionAufServer() const
 {
-    return UpdateVerfuegbar(Versionsnummer_lesen(versionHolen()));
+    try {
+        return UpdateVerfuegbar(Versionsnummer_lesen(versionHolen()));
+    } catch (const plattform::Abbruchfehler&) {
+        return false; // the program is closing
+    }
+}
+
+bool TForm9::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // The main window closes while a check waits: the check ends instead of holding the program.
+    if (objekt == parent() && ereignis->type() == QEvent::Close && m_wartet)
+        m_abbrechen = true;
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 std::string TForm9::versionHolen() const

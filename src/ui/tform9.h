@@ -37,7 +37,8 @@ public:
     void setGrenzen(const ohmex::Updategrenzen& g);
 
     // Asks the server for its version: whether it is newer than this one. The windows keep
-    // painting and taking input while it waits. Throws on any failure.
+    // painting and taking input while it waits; false when the main window closes meanwhile.
+    // Throws on any other failure.
     bool neuereVersionAufServer() const;
 
     // Ends the program after the new version was started, without the close handlers.
@@ -59,6 +60,7 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void updaterBeendet(bool erfolg, int startfehler);

@@ -8,6 +8,7 @@
 #include "ui/tform3.h"
 #include "ui/tform9.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -572,6 +573,25 @@ TEST_F(UpdateTest, SchweigenderServerHaeltDasFensterNichtAn)
     QTimer::singleShot(300, form9(), [this] { fertig(); });
     dialogOeffnen();
     EXPECT_EQ(status(), QStringLiteral("Abfrage abgebrochen"));
+    EXPECT_FALSE(form9()->isVisible());
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
+}
+
+TEST_F(UpdateTest, PruefungBeimStartEndetMitDemHauptfenster)
+{
+    if (!lauf.finde<QCheckBox>("Optionen_CB_AutoUpdate"))
+        GTEST_SKIP() << "the options dialog has no check box for the update at start yet";
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    server.verhalten("/Uploads/Version_Ohmex.txt", R"({"art": "schweigen"})");
+    // The window is closed while the check at start waits for a silent server.
+    QTimer::singleShot(500, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "TForm1" && w->isVisible())
+                w->close();
+    });
+    lauf.protokoll.leeren();
+    mitServerStarten("[Optionen]\r\nAutoUpdate=1\r\n");
+    EXPECT_FALSE(lauf.fenster()->isVisible());
     EXPECT_FALSE(form9()->isVisible());
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
 }
