@@ -378,6 +378,15 @@ std::string IniDatei::Text_lesen(std::string_view abschnitt, std::string_view sc
     return Ersetzt(std::string(vorgabe), ',', aktuell);
 }
 
+std::string IniDatei::Text_lesen(std::string_view abschnitt, std::string_view schluessel, std::string_view vorgabe,
+                                 char aktuell, const std::function<bool(std::string_view)>& brauchbar) const {
+    std::string text = Text_lesen(abschnitt, schluessel, vorgabe, aktuell);
+    if (lesen(abschnitt, schluessel) && !brauchbar(text))
+        throw Umwandlungsfehler("\"" + Gekuerzt(text) + "\" ist kein brauchbarer Wert ([" + std::string(abschnitt) + "] " +
+                                std::string(schluessel) + ")");
+    return text;
+}
+
 std::string IniDatei::Rohtext_lesen(std::string_view abschnitt, std::string_view schluessel,
                                     std::string_view vorgabe) const {
     return lesen(abschnitt, schluessel).value_or(std::string(vorgabe));

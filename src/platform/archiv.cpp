@@ -1,12 +1,12 @@
 #include "platform/archiv.h"
 
 #include "core/dateien.h"
+#include "platform/ordner.h"
 
 #include <zip.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,14 +39,6 @@ std::string zipFehler(zip_t* z)
 }
 
 std::string zitiert(const std::string& name) { return "\"" + Gekuerzt(name) + "\""; }
-
-std::uint64_t freierPlatz(const fs::path& ordner)
-{
-    struct statvfs st {};
-    if (::statvfs(ordner.c_str(), &st) != 0)
-        return UINT64_MAX; // unknown: the writes will tell
-    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
-}
 
 // What one unpack made, so that a failure takes all of it away again.
 class Angelegtes {
@@ -142,7 +134,7 @@ void schreiben(zip_t* z, const Eintrag& e, const fs::path& datei, Angelegtes& an
         zaehler.seitPruefung += m;
         if (zaehler.seitPruefung >= (4u << 20)) {
             zaehler.seitPruefung = 0;
-            if (freierPlatz(zaehler.basis) < zaehler.grenzen.Reserve)
+            if (Freier_Platz(zaehler.basis) < zaehler.grenzen.Reserve)
                 fehler("Auf dem Datentr\u00E4ger ist nicht genug Platz zum Entpacken.");
         }
         for (zip_int64_t geschrieben = 0; geschrieben < n;) {
@@ -206,7 +198,7 @@ void Archiv_entpacken(const fs::path& archiv, const fs::path& ziel, const Update
     // What the headers claim is a first look; the counting while writing is what holds.
     if (angegeben > grenzen.Entpackt)
         fehler("Das Archiv ist entpackt zu gro\u00DF: mehr als " + Groessentext(grenzen.Entpackt) + ".");
-    const std::uint64_t frei = freierPlatz(basis);
+    const std::uint64_t frei = Freier_Platz(basis);
     if (frei < angegeben || frei - angegeben < grenzen.Reserve)
         fehler("Auf dem Datentr\u00E4ger ist nicht genug Platz zum Entpacken: " + Groessentext(angegeben)
                + " n\u00F6tig, " + Groessentext(frei) + " frei.");

@@ -1,6 +1,7 @@
 #include "platform/https.h"
 
 #include "core/dateien.h"
+#include "platform/ordner.h"
 
 #include <curl/curl.h>
 
@@ -13,7 +14,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace ohmex::plattform {
@@ -48,14 +48,6 @@ struct Anfrage {
 
 bool erfolgsstatus(long s) { return s >= 200 && s < 300; }
 
-std::uint64_t freierPlatz(const std::filesystem::path& ordner)
-{
-    struct statvfs st {};
-    if (::statvfs(ordner.c_str(), &st) != 0)
-        return UINT64_MAX; // unknown: the writes will tell
-    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
-}
-
 size_t kopfzeile(char* daten, size_t groesse, size_t anzahl, void* nutzer)
 {
     auto* a = static_cast<Anfrage*>(nutzer);
@@ -87,7 +79,7 @@ size_t koerper(char* daten, size_t groesse, size_t anzahl, void* nutzer)
                 return 0;
             }
             if (a->fd >= 0) {
-                a->frei = freierPlatz(a->ordner);
+                a->frei = Freier_Platz(a->ordner);
                 if (a->frei < a->angekuendigt || a->frei - a->angekuendigt < a->reserve) {
                     a->verweigert = Verweigerung::keinPlatz;
                     return 0;

@@ -40,6 +40,7 @@ std::filesystem::path Einstellungsordner(const std::filesystem::path& programmOr
 #include <stdexcept>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace ohmex::plattform {
 
@@ -79,6 +80,14 @@ void Downloadordner_anlegen(const std::filesystem::path& ordner)
     // mkdir makes a new folder or fails; nothing planted meanwhile is taken over.
     if (::mkdir(ordner.c_str(), 0700) != 0)
         throw std::runtime_error("Der Download-Ordner " + name + " l\u00E4sst sich nicht anlegen: " + Fehlergrund(errno) + ".");
+}
+
+std::uint64_t Freier_Platz(const std::filesystem::path& ordner)
+{
+    struct statvfs st {};
+    if (::statvfs(ordner.c_str(), &st) != 0)
+        return UINT64_MAX;
+    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
 bool DelDir(const std::filesystem::path& ordner)

@@ -183,7 +183,12 @@ void TForm9::FormShow()
     try {
         Update_L_Hinweis->setText(QStringLiteral("Frage den Update-Server \u2026"));
         const std::string text = versionHolen();
-        DownloadOrdner = plattform::Downloadordner();
+        try {
+            DownloadOrdner = plattform::Downloadordner();
+        } catch (const std::exception&) {
+            nichtsZuLaden(QStringLiteral("Kein Download-Ordner"));
+            throw;
+        }
         ProgrammOrdner = m_programmOrdner;
         // Only a number of digits is kept: the text becomes part of paths and of a program name.
         int nummer = 0;
@@ -212,8 +217,10 @@ void TForm9::FormShow()
     } catch (const KeineVersionsangabe& fehler) {
         nichtsZuLaden(QStringLiteral("Keine Versionsangabe"));
         plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
-    } catch (const std::exception& fehler) {
+    } catch (const plattform::Netzfehler& fehler) {
         nichtsZuLaden(QStringLiteral("Server nicht erreichbar"));
+        plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
+    } catch (const std::exception& fehler) {
         plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
     }
     if (m_schliessenAusstehend) {

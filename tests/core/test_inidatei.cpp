@@ -286,6 +286,20 @@ TEST(IniDatei, Wahrheit) {
     EXPECT_EQ(ini.text(), B + "[Optionen]\r\nAutoUpdate=1\r\nVordergrund=0\r\n\r\n");
 }
 
+TEST(IniDatei, GeprueftenTextDenDasFeldNichtNimmtMeldetWertUndSchluessel) {
+    const IniDatei ini = IniDatei::ausBytes("[LED-Vorwiderstand]\nEingabe_U=+-1\nEingabe_I=20.5 mA\n[Dezimalseparator]\nDezimals=.\n");
+    auto zahlAmAnfang = [](std::string_view t) { return !t.empty() && (t.front() >= '0' && t.front() <= '9'); };
+    EXPECT_EQ(ini.Text_lesen("LED-Vorwiderstand", "Eingabe_I", "1", ',', zahlAmAnfang), "20,5 mA");
+    // A missing key takes the default as it stands.
+    EXPECT_EQ(ini.Text_lesen("LED-Vorwiderstand", "Fehlt", "x,5", ',', zahlAmAnfang), "x,5");
+    try {
+        ini.Text_lesen("LED-Vorwiderstand", "Eingabe_U", "12", ',', zahlAmAnfang);
+        FAIL() << "keine Ausnahme";
+    } catch (const Umwandlungsfehler& e) {
+        EXPECT_STREQ(e.what(), "\"+-1\" ist kein brauchbarer Wert ([LED-Vorwiderstand] Eingabe_U)");
+    }
+}
+
 // --- files ---
 
 TEST_F(IniDateiOrdner, SpeichernLegtOrdnerAnUndLadenLiestZurueck) {
