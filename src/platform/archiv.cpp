@@ -104,7 +104,8 @@ void schreiben(zip_t* z, const Eintrag& e, const fs::path& datei, Angelegtes& an
     if (fd < 0) {
         const int f = errno;
         if (f == EEXIST)
-            fehler("Der Eintrag " + zitiert(e.name) + " kommt im Archiv doppelt vor.");
+            fehler("Der Eintrag " + zitiert(e.name) + " kommt im Archiv doppelt vor oder tr\u00E4gt den Namen des "
+                   "Archivs selbst.");
         fehler("Der Eintrag " + zitiert(e.name) + " kann nicht angelegt werden: " + Fehlergrund(f) + ".");
     }
     angelegt.datei(datei);

@@ -29,6 +29,7 @@ struct Anfrage {
     std::uint64_t hoechstens = 0;
     std::uint64_t empfangen = 0;
     bool ersterTeil = true;
+    std::uint64_t fehlerseite = 0; // bytes of an error page
     Verweigerung verweigert = Verweigerung::keine;
     int fehler = 0;                  // errno of a failed write
     std::uint64_t angekuendigt = 0;  // announced length, for the message
@@ -45,6 +46,8 @@ struct Anfrage {
     bool begonnen = false;
     curl_off_t zuletzt = -1;
 };
+
+constexpr std::uint64_t FehlerseiteHoechstens = 64 * 1024;
 
 bool erfolgsstatus(long s) { return s >= 200 && s < 300; }
 
@@ -65,8 +68,11 @@ size_t koerper(char* daten, size_t groesse, size_t anzahl, void* nutzer)
     auto* a = static_cast<Anfrage*>(nutzer);
     const size_t n = groesse * anzahl;
     curl_easy_getinfo(a->curl, CURLINFO_RESPONSE_CODE, &a->status);
-    if (!erfolgsstatus(a->status))
-        return n; // an error page is read and dropped
+    if (!erfolgsstatus(a->status)) {
+        // An error page is read and dropped, but not without end: its status is all that counts.
+        a->fehlerseite += n;
+        return a->fehlerseite <= FehlerseiteHoechstens ? n : 0;
+    }
     if (a->ersterTeil) {
         a->ersterTeil = false;
         // What the server announces is checked before the first byte is kept.
@@ -244,7 +250,8 @@ void ausfuehren(const std::string& server, std::string_view pfad, const std::str
 
     const CURLcode ergebnis = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &a.status);
-    if (ergebnis != CURLE_OK || a.verweigert != Verweigerung::keine) {
+    const bool fehlerseiteAbgebrochen = a.fehlerseite > FehlerseiteHoechstens && !erfolgsstatus(a.status);
+    if ((ergebnis != CURLE_OK || a.verweigert != Verweigerung::keine) && !fehlerseiteAbgebrochen) {
         const std::string technisch = fehler[0] ? std::string(fehler) : std::string(curl_easy_strerror(ergebnis));
         melden(ergebnis, technisch, a, server);
     }

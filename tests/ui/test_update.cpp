@@ -637,6 +637,18 @@ TEST_F(UpdateTest, FeindlicherServerFuelltNichtsUndLaesstNichtsZurueck)
     }
 }
 
+TEST_F(UpdateTest, EndloseFehlerseiteWirdNichtBisZumEndeGelesen)
+{
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    server.verhalten("/Uploads/OhmexV122.zip", R"({"art": "endlos", "status": 500})");
+    mitServerStarten();
+    dialogOeffnen();
+    lauf.protokoll.leeren();
+    herunterladen();
+    EXPECT_EQ(lauf.protokoll.texte(), QStringList{"HTTP-Fehler: 500"});
+    EXPECT_FALSE(fs::exists(download()));
+}
+
 TEST_F(UpdateTest, SchliessenBrichtDenDownloadAbUndLaesstNichtsZurueck)
 {
     server.datei("/Uploads/Version_Ohmex.txt", "122");

@@ -6,7 +6,7 @@ server WURZEL ZERT SCHLUESSEL: HTTPS on 127.0.0.1 with a free port, printed as t
   with 302 to that path; a file NAME.verhalten holding JSON changes how NAME is sent:
   {"art": "troepfeln", "rate": B} B bytes a second, {"art": "endlos"} zeros without end and
   without a length, {"art": "laenge", "laenge": N} announces N bytes, {"art": "schweigen"}
-  sends nothing at all; anything else is 404. Each request is appended to WURZEL/../anfragen.log
+  sends nothing at all; "status" sets another status than 200; anything else is 404. Each request is appended to WURZEL/../anfragen.log
   as "PFAD<TAB>ACCEPT".
 zip ZIEL JSON: writes a ZIP archive; JSON is a list of {"name", "inhalt", "modus", "verweis"}.
 kopie QUELLE ZIEL EINTRAG NEU: ZIEL is QUELLE with one entry more, NEU, a copy of the entry
@@ -77,7 +77,7 @@ def server(wurzel, zert, schluessel):
             if art == "schweigen":
                 time.sleep(3600)
                 return
-            self.send_response(200)
+            self.send_response(v.get("status", 200))
             self.send_header("Content-Type", "application/octet-stream")
             if art == "laenge":
                 self.send_header("Content-Length", str(v["laenge"]))
