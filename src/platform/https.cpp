@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ohmex::plattform {
@@ -206,6 +207,13 @@ void ausfuehren(const std::string& server, std::string_view pfad, const std::str
         url = Adresse(server, pfad);
     } catch (const std::invalid_argument& fehler) {
         throw Netzfehler(fehler.what());
+    }
+    if (!caDatei.empty()) {
+        // curl would wait on a FIFO there for good, where no timeout reaches.
+        struct stat st {};
+        if (::stat(caDatei.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            throw Netzfehler("Die Zertifikatsdatei \"" + Gekuerzt(caDatei, 80) + "\" aus den Einstellungen ist keine "
+                             "lesbare gew\u00F6hnliche Datei.");
     }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)

@@ -5,6 +5,7 @@
 #include "harness.h"
 #include "updateserver.h"
 
+#include "core/dateien.h"
 #include "ui/tform3.h"
 #include "ui/tform9.h"
 
@@ -537,6 +538,23 @@ TEST_F(UpdateTest, NichtErreichbarerServerSagtWarum)
         EXPECT_FALSE(im9<QCheckBox>("Update_CB_ProgStart")->isEnabled());
         fertig();
     }
+}
+
+TEST_F(UpdateTest, ZertifikatsdateiAlsFifoHaeltNichtsAn)
+{
+    const fs::path fifo = lauf.ordner() / "ca.pem";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    schreiben(lauf.ordner() / "OhmexV121.ini",
+              "[Update]\r\nServer=" + server.server().toStdString() + "\r\nCAFile=" + fifo.string() + "\r\n");
+    lauf.starten();
+    lauf.protokoll.leeren();
+    dialogOeffnen();
+    EXPECT_EQ(lauf.protokoll.texte(),
+              QStringList{QStringLiteral("Die Zertifikatsdatei \"%1\" aus den Einstellungen ist keine lesbare "
+                                         "gew\u00F6hnliche Datei.")
+                              .arg(QString::fromStdString(ohmex::Gekuerzt(fifo.string(), 80)))});
+    EXPECT_EQ(status(), Unerreichbar);
 }
 
 TEST_F(UpdateTest, SchweigenderServerHaeltDasFensterNichtAn)
