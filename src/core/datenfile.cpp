@@ -9,14 +9,12 @@ namespace ohmex {
 
 namespace {
 
-[[noreturn]] void Schreibfehler(const std::filesystem::path& datei, int fehler) {
-    throw Datenfilefehler("Die Datei \"" + datei.string() + "\" konnte nicht geschrieben werden: " +
-                          Fehlergrund(fehler));
+[[noreturn]] void Schreibfehler(const std::filesystem::path& datei, const std::string& grund) {
+    throw Datenfilefehler("Die Datei \"" + datei.string() + "\" konnte nicht geschrieben werden: " + grund);
 }
 
-[[noreturn]] void Lesefehler(const std::filesystem::path& datei, int fehler) {
-    throw Datenfilefehler("Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden: " +
-                          Fehlergrund(fehler));
+[[noreturn]] void Lesefehler(const std::filesystem::path& datei, const std::string& grund) {
+    throw Datenfilefehler("Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden: " + grund);
 }
 
 // Next line of `inhalt` from `pos` without its LF and a trailing CR; false at the end.
@@ -44,9 +42,9 @@ std::string Datenfile_text(const Datenparameter& werte, char dezimal) {
 
 void Datenfile_schreiben(const std::filesystem::path& datei, const Datenparameter& werte, char dezimal) {
     try {
-        Datei_ersetzen(datei, Datenfile_text(werte, dezimal));
+        Datei_ersetzen(datei, Datenfile_text(werte, dezimal), DatenfileHoechstgroesse);
     } catch (const Dateizugriffsfehler& f) {
-        Schreibfehler(datei, f.fehler);
+        Schreibfehler(datei, f.what());
     }
 }
 
@@ -55,7 +53,7 @@ void Datenfile_lesen(const std::filesystem::path& datei, const Datenparameter& w
     try {
         inhalt = Datei_lesen(datei, DatenfileHoechstgroesse);
     } catch (const Dateizugriffsfehler& f) {
-        Lesefehler(datei, f.fehler);
+        Lesefehler(datei, f.what());
     }
     std::size_t pos = 0;
     std::string zeile;

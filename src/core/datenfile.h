@@ -28,7 +28,8 @@ struct Datenfilefehler : std::runtime_error {
 // File contents for the given values: 31 lines, each ended by CR LF.
 std::string Datenfile_text(const Datenparameter& werte, char dezimal);
 
-// Writes the file via a temporary file renamed over the old one; throws Datenfilefehler.
+// Writes the file via a temporary file renamed over the old one (see Datei_ersetzen);
+// throws Datenfilefehler.
 void Datenfile_schreiben(const std::filesystem::path& datei, const Datenparameter& werte, char dezimal);
 
 // Reads the file into the parameters in order; on a short file or a non-number it throws

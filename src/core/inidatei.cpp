@@ -168,15 +168,6 @@ std::string Ersetzt(std::string text, char von, char nach) {
     return text;
 }
 
-// A value quoted in a message: long garbage would fill the whole error box.
-std::string Gekuerzt(const std::string& text) {
-    constexpr std::size_t Hoechstens = 40;
-    if (text.size() <= Hoechstens) return text;
-    std::size_t ende = Hoechstens;
-    while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende; // not inside a character
-    return text.substr(0, ende) + "\u2026";
-}
-
 // --- files ---
 
 [[noreturn]] void Schreibfehler(const std::filesystem::path& datei, const std::string& grund) {
@@ -184,9 +175,8 @@ std::string Gekuerzt(const std::string& text) {
                              "\" konnte nicht geschrieben werden: " + grund);
 }
 
-[[noreturn]] void Lesefehler(const std::filesystem::path& datei, int fehler) {
-    throw Einstellungsfehler("Die Einstellungsdatei \"" + datei.string() + "\" konnte nicht gelesen werden: " +
-                             Fehlergrund(fehler));
+[[noreturn]] void Lesefehler(const std::filesystem::path& datei, const std::string& grund) {
+    throw Einstellungsfehler("Die Einstellungsdatei \"" + datei.string() + "\" konnte nicht gelesen werden: " + grund);
 }
 
 } // namespace
@@ -240,7 +230,7 @@ IniDatei IniDatei::laden(const std::filesystem::path& datei) {
         inhalt = Datei_lesen(datei, IniDateiHoechstgroesse);
     } catch (const Dateizugriffsfehler& f) {
         if (f.fehler == ENOENT || f.fehler == ENOTDIR) return {};
-        Lesefehler(datei, f.fehler);
+        Lesefehler(datei, f.what());
     }
     return ausBytes(inhalt);
 }
@@ -319,7 +309,7 @@ void IniDatei::speichern(const std::filesystem::path& datei) const {
     }
 
     try {
-        Datei_ersetzen(datei, text());
+        Datei_ersetzen(datei, text(), IniDateiHoechstgroesse);
     } catch (const Dateizugriffsfehler& f) {
         Schreibfehler(datei, f.what());
     }
@@ -386,6 +376,15 @@ std::string IniDatei::Text_lesen(std::string_view abschnitt, std::string_view sc
         return Ersetzt(std::move(*text), gespeichertesTrennzeichen(), aktuell);
     }
     return Ersetzt(std::string(vorgabe), ',', aktuell);
+}
+
+std::string IniDatei::Text_lesen(std::string_view abschnitt, std::string_view schluessel, std::string_view vorgabe,
+                                 char aktuell, const std::function<bool(std::string_view)>& brauchbar) const {
+    std::string text = Text_lesen(abschnitt, schluessel, vorgabe, aktuell);
+    if (lesen(abschnitt, schluessel) && !brauchbar(text))
+        throw Umwandlungsfehler("\"" + Gekuerzt(text) + "\" ist kein brauchbarer Wert ([" + std::string(abschnitt) + "] " +
+                                std::string(schluessel) + ")");
+    return text;
 }
 
 std::string IniDatei::Rohtext_lesen(std::string_view abschnitt, std::string_view schluessel,

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,7 +46,8 @@ public:
     // File contents: byte-order mark, CR LF line ends, an empty line after each section.
     std::string text() const;
 
-    // Writes text() to "<datei>.tmp" beside the target and renames it over the target,
+    // Writes text() through a temporary file beside the target renamed over it (see
+    // Datei_ersetzen; never more than IniDateiHoechstgroesse, the reader's limit),
     // creating missing folders first; throws Einstellungsfehler.
     void speichern(const std::filesystem::path& datei) const;
 
@@ -77,6 +79,12 @@ public:
     // written with ',', whose ',' is replaced by the current separator.
     std::string Text_lesen(std::string_view abschnitt, std::string_view schluessel, std::string_view vorgabe,
                            char aktuell) const;
+
+    // As Text_lesen, but a stored text that `brauchbar` refuses throws Umwandlungsfehler naming
+    // the text, section and key, as a number key that does not convert does; so a text a field
+    // cannot take counts as a damaged file. A missing key gives `vorgabe` unchecked.
+    std::string Text_lesen(std::string_view abschnitt, std::string_view schluessel, std::string_view vorgabe,
+                           char aktuell, const std::function<bool(std::string_view)>& brauchbar) const;
 
     // Text exactly as stored, without separator replacement; a missing key gives `vorgabe`.
     std::string Rohtext_lesen(std::string_view abschnitt, std::string_view schluessel,

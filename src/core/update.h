@@ -73,6 +73,22 @@ bool MailadresseGueltig(std::string_view adresse);
 // "mailto:" + address + " ?Subject=Ohmex V1.2.1   Build vom:  08.06.2021&Body=Ihre Nachricht:".
 std::string MailURI(std::string_view adresse);
 
+// What a download and an unpack may take at most. A release archive is well under 1 MiB;
+// the bounds leave room for a hundred times that and still stop a server or an archive
+// that would fill the disk. Sizes in bytes, times in seconds.
+struct Updategrenzen {
+    std::uint64_t Archiv = 128ull << 20;   // bytes of the downloaded archive
+    std::uint64_t Eintrag = 128ull << 20;  // bytes of one unpacked entry
+    std::uint64_t Entpackt = 256ull << 20; // bytes of all unpacked entries together
+    std::uint64_t Eintraege = 1000;        // entries of the archive
+    std::uint64_t Reserve = 16ull << 20;   // bytes left free on the disk after a download or unpack
+    long Verbindung = 15;                  // s to reach the server and agree on TLS
+    long Stillstand = 30;                  // s in a row with less than MindestRate
+    long MindestRate = 1000;               // bytes per second
+    long Textgesamt = 30;                  // s for the whole version check
+    long Downloadgesamt = 1800;            // s for the whole download
+};
+
 // Where the update dialog and the about dialog look; settings with built-in defaults.
 struct Updateeinstellungen {
     std::string Server = "www.varnok.de";   // [Update] Server: host with optional port, always HTTPS

@@ -1,6 +1,7 @@
 #pragma once
 // Where the program keeps its files.
 
+#include <cstdint>
 #include <filesystem>
 
 namespace ohmex::plattform {
@@ -25,6 +26,15 @@ std::filesystem::path Dokumenteordner();
 // The download folder of the update below the documents folder; throws std::runtime_error
 // when there is no documents folder.
 std::filesystem::path Downloadordner();
+
+// Makes the download folder afresh as a real folder of its own: a folder there is emptied
+// first (its links removed, never followed); a link or anything else in its place is refused
+// and left as it is. Throws std::runtime_error with a German text.
+void Downloadordner_anlegen(const std::filesystem::path& ordner);
+
+// Bytes an ordinary user may still write on the disk of the folder; UINT64_MAX when unknown
+// (the writes themselves then tell).
+std::uint64_t Freier_Platz(const std::filesystem::path& ordner);
 
 // Deletes a folder with all its content without following links; a missing folder is no error.
 bool DelDir(const std::filesystem::path& ordner);

@@ -325,9 +325,11 @@ void TForm1::FormShow()
             }
         }
         QString text = QString::fromStdString(fehler.what());
-        if (!m_datGelesen || !m_iniGelesen)
-            text += QStringLiteral("\r\rDie Datei wird beim Beenden nicht einfach \u00FCberschrieben: Ihr bisheriger "
-                                   "Inhalt bleibt als Kopie mit der Endung \".bak\" im selben Ordner erhalten.");
+        for (const auto& [gelesen, name] : {std::pair{m_datGelesen, ohmex::DatenfileName},
+                                            std::pair{m_iniGelesen, ohmex::IniDateiName}})
+            if (!gelesen && !iniPath.empty())
+                if (const std::string hinweis = ohmex::Sicherungshinweis(iniPath / name); !hinweis.empty())
+                    text += QStringLiteral("\r\r") + QString::fromStdString(hinweis);
         ohmex::plattform::Fehlermeldung(this, text);
     }
 }

@@ -11,8 +11,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,6 +34,11 @@ QLabel* Bild(const QString& name, QWidget* eltern, QPoint ort)
     b->setGeometry(QRect(ort, BildGroesse));
     return b;
 }
+
+// The server answered, but not with the version file.
+struct KeineVersionsangabe : plattform::Netzfehler {
+    using plattform::Netzfehler::Netzfehler;
+};
 
 QString startfehlerText(const char* vorn, int code)
 {
@@ -59,6 +64,7 @@ TForm9::TForm9(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
 
     Update_L_Verfuegbar = Beschriftung("Update_L_Verfuegbar", QStringLiteral("           ---"), panel, {16, 10, 352, 34});
     Update_L_Verfuegbar->setFont(Schrift(QStringLiteral("Arial"), 21, true));
+    Update_L_Hinweis = Beschriftung("Update_L_Hinweis", {}, panel, {16, 40, 352, 16});
 
     Update_B_Download = new QPushButton(QStringLiteral("Download"), panel);
     Update_B_Download->setObjectName("Update_B_Download");
@@ -95,7 +101,13 @@ TForm9::TForm9(QWidget* hauptfenster) : QWidget(hauptfenster, Qt::Window)
     Timer1->setSingleShot(true);
 
     m_updater = new plattform::Kindprogramm(this);
+    if (hauptfenster)
+        hauptfenster->installEventFilter(this);
     programmBeenden = [] { QCoreApplication::exit(0); };
+
+    // Return on a focused button presses it, as in a dialog.
+    for (QPushButton* knopf : {Update_B_Download, Update_B_Install, Button1})
+        knopf->setAutoDefault(true);
 
     connect(Update_B_Download, &QPushButton::clicked, this, &TForm9::Update_B_DownloadClick);
     connect(Update_B_Install, &QPushButton::clicked, this, &TForm9::Update_B_InstallClick);
@@ -108,9 +120,41 @@ void TForm9::setProgrammOrdner(const fs::path& ordner) { m_programmOrdner = ordn
 
 void TForm9::setEinstellungen(const Updateeinstellungen& e) { IdHTTP1.setZiel(e.Server, e.CAFile); }
 
+void TForm9::setGrenzen(const Updategrenzen& g) { IdHTTP1.setGrenzen(g); }
+
 bool TForm9::neuereVersionAufServer() const
 {
-    return UpdateVerfuegbar(Versionsnummer_lesen(IdHTTP1.textHolen(VersionsdateiPfad)));
+    try {
+        return UpdateVerfuegbar(Versionsnummer_lesen(versionHolen()));
+    } catch (const plattform::Abbruchfehler&) {
+        return false; // the program is closing
+    }
+}
+
+bool TForm9::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // The main window closes while a check waits: the check ends instead of holding the program.
+    if (objekt == parent() && ereignis->type() == QEvent::Close && m_wartet)
+        m_abbrechen = true;
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+std::string TForm9::versionHolen() const
+{
+    std::string text;
+    m_abbrechen = false;
+    m_wartet = true;
+    struct Ende {
+        bool& wartet;
+        ~Ende() { wartet = false; }
+    } ende{m_wartet};
+    try {
+        plattform::ImHintergrund([&] { text = IdHTTP1.textHolen(VersionsdateiPfad, 4096, &m_abbrechen); });
+    } catch (const plattform::HttpFehler& fehler) {
+        throw KeineVersionsangabe("Die Versionsangabe ist auf dem Update-Server nicht abrufbar ("
+                                    + std::string(fehler.what()) + ").");
+    }
+    return text;
 }
 
 void TForm9::bilderZeichnen()
@@ -137,74 +181,153 @@ void TForm9::showEvent(QShowEvent* ereignis)
 void TForm9::FormShow()
 {
     try {
-        const std::string text = IdHTTP1.textHolen(VersionsdateiPfad);
-        DownloadOrdner = plattform::Downloadordner();
+        Update_L_Hinweis->setText(QStringLiteral("Frage den Update-Server \u2026"));
+        const std::string text = versionHolen();
+        try {
+            DownloadOrdner = plattform::Downloadordner();
+        } catch (const std::exception&) {
+            nichtsZuLaden(QStringLiteral("Kein Download-Ordner"));
+            throw;
+        }
         ProgrammOrdner = m_programmOrdner;
         // Only a number of digits is kept: the text becomes part of paths and of a program name.
-        const int nummer = Versionsnummer_lesen(text);
+        int nummer = 0;
+        try {
+            nummer = Versionsnummer_lesen(text);
+        } catch (const Versionsfehler&) {
+            nichtsZuLaden(QStringLiteral("Version unlesbar"));
+            throw;
+        }
         VersionaufServer = text;
         if (!UpdateVerfuegbar(nummer)) {
             Update_L_Verfuegbar->setText(QStringLiteral("Programm ist aktuell"));
+            Update_L_Hinweis->setText(QStringLiteral("Version auf dem Server: %1").arg(qs(text)));
             Update_B_Download->setEnabled(false);
             Update_CB_ProgStart->setEnabled(false);
         } else {
             Update_L_Verfuegbar->setText(QStringLiteral("Update ist verf\u00FCgbar"));
+            Update_L_Hinweis->setText(QStringLiteral("Neue Version: %1").arg(qs(text)));
+            Update_B_Download->setEnabled(true);
+            Update_CB_ProgStart->setEnabled(true);
         }
+    } catch (const plattform::Abbruchfehler&) {
+        nichtsZuLaden(QStringLiteral("Abfrage abgebrochen"));
+    } catch (const Versionsfehler& fehler) {
+        plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
+    } catch (const KeineVersionsangabe& fehler) {
+        nichtsZuLaden(QStringLiteral("Keine Versionsangabe"));
+        plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
+    } catch (const plattform::Netzfehler& fehler) {
+        nichtsZuLaden(QStringLiteral("Server nicht erreichbar"));
+        plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
     } catch (const std::exception& fehler) {
         plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
     }
+    if (m_schliessenAusstehend) {
+        m_schliessenAusstehend = false;
+        close();
+    }
+}
+
+void TForm9::nichtsZuLaden(const QString& status)
+{
+    // The version is not known: there is nothing to download.
+    Update_L_Verfuegbar->setText(status);
+    Update_L_Hinweis->clear();
+    Update_B_Download->setEnabled(false);
+    Update_CB_ProgStart->setEnabled(false);
 }
 
 void TForm9::Update_B_DownloadClick()
 {
+    if (m_wartet)
+        return;
+    Update_B_Download->setEnabled(false);
+    bool fertig = false;
     try {
         Versionsnummer_lesen(VersionaufServer);
-        fs::create_directories(DownloadOrdner);
-        const fs::path archiv = DownloadOrdner / Archivname(VersionaufServer);
+        // A download folder of this dialog's own: nothing planted there is written through.
+        plattform::Downloadordner_anlegen(DownloadOrdner);
+        m_ordnerAngelegt = true;
+        herunterladenUndEntpacken(DownloadOrdner / Archivname(VersionaufServer));
+        fertig = true;
+        Update_I_Download->hide();
+        Update_I_DownloadOK->show();
+        Update_B_Install->setEnabled(true);
+        Update_L_Hinweis->setText(QStringLiteral("Geladen. Weiter mit \u201EInstallieren\u201C."));
+    } catch (const plattform::HttpFehler& fehler) {
+        Update_L_Hinweis->setText(QStringLiteral("Download fehlgeschlagen."));
+        plattform::Mitteilung(this, QStringLiteral("HTTP-Fehler: %1").arg(fehler.status));
+    } catch (const plattform::Abbruchfehler&) {
+        Update_L_Hinweis->setText(QStringLiteral("Download abgebrochen."));
+    } catch (const std::exception& fehler) {
+        Update_L_Hinweis->setText(QStringLiteral("Download fehlgeschlagen."));
+        plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
+    }
+    // What failed went with its files; the folder of this dialog goes with them.
+    if (!fertig && m_ordnerAngelegt)
+        downloadordnerLoeschen();
+    Update_B_Download->setEnabled(!VersionaufServer.empty() && Versionsnummer(VersionaufServer)
+                                  && UpdateVerfuegbar(*Versionsnummer(VersionaufServer)));
+    if (m_schliessenAusstehend) {
+        m_schliessenAusstehend = false;
+        close();
+    }
+}
 
-        // The bar follows the transfer; the window keeps painting, but takes no input meanwhile.
-        int teiler = 1;
-        QElapsedTimer seitMalen;
-        seitMalen.start();
-        plattform::Fortschritt fortschritt;
-        fortschritt.beginn = [&](std::int64_t erwartet) {
+void TForm9::herunterladenUndEntpacken(const fs::path& archiv)
+{
+    // Filled on the request's thread, shown by the bar on this one.
+    std::atomic<std::int64_t> erwartet{-1}, empfangen{0};
+    std::atomic<bool> begonnen{false};
+    plattform::Fortschritt fortschritt;
+    fortschritt.beginn = [&](std::int64_t e) {
+        erwartet = e;
+        begonnen = true;
+    };
+    fortschritt.schritt = [&](std::int64_t n) { empfangen = n; };
+    int teiler = 1;
+    bool gezeigt = false;
+    auto balken = [&] {
+        if (!begonnen)
+            return;
+        if (!gezeigt) {
+            gezeigt = true;
             while (erwartet / teiler > INT_MAX)
                 teiler *= 1024;
             Update_PB_Download->setMaximum(static_cast<int>(erwartet / teiler));
             Update_PB_Download->setValue(0);
-        };
-        fortschritt.schritt = [&](std::int64_t empfangen) {
-            Update_PB_Download->setValue(static_cast<int>(std::min<std::int64_t>(empfangen / teiler,
-                                                                                 Update_PB_Download->maximum())));
-            if (seitMalen.elapsed() >= 30) {
-                seitMalen.restart();
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            }
-        };
-        fortschritt.ende = [&] { Update_PB_Download->setValue(0); };
-
-        Update_B_Download->setEnabled(false);
-        m_laedt = true;
-        struct Freigeben {
-            TForm9* dialog;
-            ~Freigeben()
-            {
-                dialog->m_laedt = false;
-                dialog->Update_B_Download->setEnabled(true);
-            }
-        } freigeben{this};
-        try {
-            IdHTTP1.dateiHolen(Archivpfad(VersionaufServer), archiv, fortschritt);
-        } catch (const plattform::HttpFehler& fehler) {
-            plattform::Mitteilung(this, QStringLiteral("HTTP-Fehler: %1").arg(fehler.status));
         }
-        plattform::Archiv_entpacken(archiv, DownloadOrdner);
-        Update_I_Download->hide();
-        Update_I_DownloadOK->show();
-        Update_B_Install->setEnabled(true);
-    } catch (const std::exception& fehler) {
-        plattform::Fehlermeldung(this, QString::fromStdString(fehler.what()));
-    }
+        Update_PB_Download->setValue(
+            static_cast<int>(std::min<std::int64_t>(empfangen / teiler, Update_PB_Download->maximum())));
+    };
+
+    m_abbrechen = false;
+    m_wartet = true;
+    struct Ende {
+        TForm9* dialog;
+        ~Ende()
+        {
+            dialog->m_wartet = false;
+            dialog->Update_PB_Download->setValue(0);
+        }
+    } ende{this};
+    Update_L_Hinweis->setText(QStringLiteral("Download l\u00E4uft \u2026 \u201EFertig\u201C bricht ihn ab."));
+    plattform::ImHintergrund([&] { IdHTTP1.dateiHolen(Archivpfad(VersionaufServer), archiv, fortschritt, &m_abbrechen); },
+                             balken);
+    Update_PB_Download->setValue(0);
+    Update_L_Hinweis->setText(QStringLiteral("Entpacken \u2026"));
+    const Updategrenzen grenzen = IdHTTP1.grenzen();
+    plattform::ImHintergrund([&] { plattform::Archiv_entpacken(archiv, DownloadOrdner, grenzen, &m_abbrechen); });
+}
+
+void TForm9::downloadordnerLoeschen()
+{
+    // Only the folder this dialog made; one that was refused is not touched.
+    if (!m_ordnerAngelegt)
+        return;
+    m_ordnerAngelegt = false;
+    plattform::DelDir(DownloadOrdner);
 }
 
 void TForm9::Update_B_InstallClick()
@@ -230,12 +353,17 @@ void TForm9::updaterBeendet(bool erfolg, int startfehler)
     else {
         Update_I_Install->hide();
         Update_I_InstallOK->show();
-        if (Update_CB_ProgStart->isChecked())
+        if (Update_CB_ProgStart->isChecked()) {
+            Update_L_Hinweis->setText(QStringLiteral("Installiert. Die neue Version startet gleich."));
             Timer1->start();
+        } else {
+            Update_L_Hinweis->setText(QStringLiteral("Installiert. Bitte dieses Programm beenden und \u201E%1\u201C starten.")
+                                          .arg(qs(Programmname(VersionaufServer))));
+        }
     }
     if (m_loeschenAusstehend) {
         m_loeschenAusstehend = false;
-        plattform::DelDir(DownloadOrdner);
+        downloadordnerLoeschen();
     }
 }
 
@@ -244,6 +372,8 @@ void TForm9::Timer1Timer()
     Timer1->stop();
     const int code = plattform::Programm_starten(ProgrammOrdner / Programmname(VersionaufServer));
     if (code >= 32) {
+        // The updater has ended: what it copied from is no longer needed.
+        downloadordnerLoeschen();
         programmBeenden();
         return;
     }
@@ -252,8 +382,10 @@ void TForm9::Timer1Timer()
 
 void TForm9::closeEvent(QCloseEvent* ereignis)
 {
-    // The window keeps painting during a download; it cannot be closed over it.
-    if (m_laedt) {
+    // Closing stops what runs; the window closes as soon as it has stopped and cleaned up.
+    if (m_wartet) {
+        m_abbrechen = true;
+        m_schliessenAusstehend = true;
         ereignis->ignore();
         return;
     }
@@ -261,15 +393,22 @@ void TForm9::closeEvent(QCloseEvent* ereignis)
     ereignis->accept();
 }
 
+void TForm9::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
 void TForm9::FormClose()
 {
-    if (DownloadOrdner.empty())
-        return;
     // The updater still copies from the folder: it goes when the updater has ended.
     if (m_updater->laeuft())
         m_loeschenAusstehend = true;
     else
-        plattform::DelDir(DownloadOrdner);
+        downloadordnerLoeschen();
 }
 
 void TForm9::Button1Click() { close(); }

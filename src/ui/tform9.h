@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,7 +33,12 @@ public:
     // Server and trusted authorities of the update server.
     void setEinstellungen(const ohmex::Updateeinstellungen& e);
 
-    // Asks the server for its version: whether it is newer than this one. Throws on any failure.
+    // Sizes and times a download and an unpack may take; tests make them small.
+    void setGrenzen(const ohmex::Updategrenzen& g);
+
+    // Asks the server for its version: whether it is newer than this one. The windows keep
+    // painting and taking input while it waits; false when the main window closes meanwhile.
+    // Throws on any other failure.
     bool neuereVersionAufServer() const;
 
     // Ends the program after the new version was started, without the close handlers.
@@ -53,19 +59,31 @@ public:
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void updaterBeendet(bool erfolg, int startfehler);
     void bilderZeichnen();
+    std::string versionHolen() const;
+    void nichtsZuLaden(const QString& status);
+    void herunterladenUndEntpacken(const std::filesystem::path& archiv);
+    void downloadordnerLoeschen();
+
+    // Set to stop the request or unpack that runs (closing the dialog does).
+    mutable std::atomic<bool> m_abbrechen{false};
+    mutable bool m_wartet = false; // a request or an unpack runs on its thread
+    bool m_schliessenAusstehend = false;
+    bool m_ordnerAngelegt = false; // the download folder is the one this dialog made
 
     ohmex::plattform::Webclient IdHTTP1;
     ohmex::plattform::Kindprogramm* m_updater = nullptr;
     std::filesystem::path m_programmOrdner;
     bool m_loeschenAusstehend = false;
     bool m_bilderGezeichnet = false;
-    bool m_laedt = false; // a download runs: the folder must stay
 
     QLabel* Update_L_Verfuegbar = nullptr;
+    QLabel* Update_L_Hinweis = nullptr; // the new version, and what happened or comes next
     QPushButton* Update_B_Download = nullptr;
     QLabel* Update_I_Download = nullptr;
     QLabel* Update_I_DownloadOK = nullptr;

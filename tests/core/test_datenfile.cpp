@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ohmex;
@@ -153,11 +154,21 @@ TEST_F(Datenfile, MisslungenesSchreibenLaesstAlteDateiStehen) {
     Felder alt(Erststart), neu(7.0);
     Datenfile_schreiben(datei, alt.zeiger, ',');
 
-    // Tests run as root, so permissions cannot make the write fail; a folder in the way of
-    // the temporary file does.
-    fs::create_directory(fs::path(datei) += ".tmp");
-    EXPECT_THROW(Datenfile_schreiben(datei, neu.zeiger, ','), Datenfilefehler);
-    EXPECT_EQ(Inhalt(datei), ErststartText);
+    // A link planted in place of the file: refused, and neither it nor its target changes.
+    const fs::path echt = ordner / "echt.dat";
+    fs::rename(datei, echt);
+    fs::create_symlink(echt, datei);
+    try {
+        Datenfile_schreiben(datei, neu.zeiger, ',');
+        FAIL() << "kein Fehler";
+    } catch (const Datenfilefehler& e) {
+        EXPECT_NE(std::string(e.what()).find("keine gew\u00F6hnliche Datei, sondern eine Verkn\u00FCpfung"),
+                  std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_symlink(datei));
+    EXPECT_EQ(Inhalt(echt), ErststartText);
+    fs::remove(datei);
+    fs::rename(echt, datei);
 
     // A folder that cannot exist because a regular file holds its name.
     const fs::path unmoeglich = datei / "unter" / DatenfileName;
@@ -184,6 +195,21 @@ TEST_F(Datenfile, RiesigeDateiWirdAbgelehntStattGelesen) {
         EXPECT_NE(std::string(e.what()).find("zu gro\u00DF"), std::string::npos) << e.what();
     }
     EXPECT_EQ(ein.werte[0], -1.0);
+}
+
+TEST_F(Datenfile, FifoStattDateiWirdGemeldetOhneZuWarten) {
+    ASSERT_EQ(::mkfifo(datei.c_str(), 0600), 0);
+    Felder ein(-1.0);
+    try {
+        Datenfile_lesen(datei, ein.zeiger, ',');
+        FAIL() << "kein Fehler";
+    } catch (const Datenfilefehler& e) {
+        EXPECT_EQ(std::string(e.what()), "Die Datei \"" + datei.string() +
+                                             "\" konnte nicht gelesen werden: Das ist keine gew\u00F6hnliche Datei, "
+                                             "sondern eine Pipe (FIFO)");
+    }
+    EXPECT_THROW(Datenfile_schreiben(datei, ein.zeiger, ','), Datenfilefehler);
+    EXPECT_TRUE(fs::is_fifo(datei));
 }
 
 } // namespace

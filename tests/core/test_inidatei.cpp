@@ -286,6 +286,20 @@ TEST(IniDatei, Wahrheit) {
     EXPECT_EQ(ini.text(), B + "[Optionen]\r\nAutoUpdate=1\r\nVordergrund=0\r\n\r\n");
 }
 
+TEST(IniDatei, GeprueftenTextDenDasFeldNichtNimmtMeldetWertUndSchluessel) {
+    const IniDatei ini = IniDatei::ausBytes("[LED-Vorwiderstand]\nEingabe_U=+-1\nEingabe_I=20.5 mA\n[Dezimalseparator]\nDezimals=.\n");
+    auto zahlAmAnfang = [](std::string_view t) { return !t.empty() && (t.front() >= '0' && t.front() <= '9'); };
+    EXPECT_EQ(ini.Text_lesen("LED-Vorwiderstand", "Eingabe_I", "1", ',', zahlAmAnfang), "20,5 mA");
+    // A missing key takes the default as it stands.
+    EXPECT_EQ(ini.Text_lesen("LED-Vorwiderstand", "Fehlt", "x,5", ',', zahlAmAnfang), "x,5");
+    try {
+        ini.Text_lesen("LED-Vorwiderstand", "Eingabe_U", "12", ',', zahlAmAnfang);
+        FAIL() << "keine Ausnahme";
+    } catch (const Umwandlungsfehler& e) {
+        EXPECT_STREQ(e.what(), "\"+-1\" ist kein brauchbarer Wert ([LED-Vorwiderstand] Eingabe_U)");
+    }
+}
+
 // --- files ---
 
 TEST_F(IniDateiOrdner, SpeichernLegtOrdnerAnUndLadenLiestZurueck) {
@@ -316,7 +330,7 @@ TEST_F(IniDateiOrdner, UnlesbareDateiWirftEinstellungsfehler) {
         FAIL() << "keine Ausnahme";
     } catch (const Einstellungsfehler& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Die Einstellungsdatei \"" + datei.string() + "\" konnte nicht gelesen werden: Der Pfad ist ein Ordner");
+                  "Die Einstellungsdatei \"" + datei.string() + "\" konnte nicht gelesen werden: Das ist keine gew\u00F6hnliche Datei, sondern ein Ordner");
     }
 }
 
@@ -336,11 +350,15 @@ TEST_F(IniDateiOrdner, OrdnerUnterEinerDateiWirftUndLaesstSieStehen) {
     EXPECT_EQ(Inhalt(sperre), "bleibt");
 }
 
-TEST_F(IniDateiOrdner, MisslungenesSpeichernLaesstAlteDateiHeil) {
+TEST_F(IniDateiOrdner, WasDerLeserAblehntWirdNichtGeschrieben) {
+    // Just under the limit with LF line ends: read; written back with a byte-order mark and
+    // CR LF it would be over it, and the next start would refuse it.
     const fs::path datei = ordner / std::string(IniDateiName);
-    const std::string alt = B + "[Register]\r\nKarte=2\r\n\r\n";
+    std::string alt = "[Unbekannt]\n";
+    for (int i = 0; alt.size() < IniDateiHoechstgroesse - 1 - 20; ++i) alt += "k" + std::to_string(i) + "=wert\n";
+    alt += std::string(IniDateiHoechstgroesse - 1 - alt.size(), ';');
+    ASSERT_EQ(alt.size(), IniDateiHoechstgroesse - 1);
     Anlegen(datei, alt);
-    fs::create_directory(datei.string() + ".tmp"); // the temporary file cannot be created
     IniDatei ini = IniDatei::laden(datei);
     ini.schreiben("Register", "Karte", "5");
     try {
@@ -348,9 +366,12 @@ TEST_F(IniDateiOrdner, MisslungenesSpeichernLaesstAlteDateiHeil) {
         FAIL() << "keine Ausnahme";
     } catch (const Einstellungsfehler& e) {
         EXPECT_EQ(std::string(e.what()), "Die Einstellungsdatei \"" + datei.string() +
-                                             "\" konnte nicht geschrieben werden: Der Pfad ist ein Ordner");
+                                             "\" konnte nicht geschrieben werden: Sie w\u00FCrde gr\u00F6\u00DFer als "
+                                             "1 MiB, mehr liest das Programm nicht wieder ein");
     }
     EXPECT_EQ(Inhalt(datei), alt);
+    EXPECT_NO_THROW(IniDatei::laden(datei));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
 }
 
 } // namespace

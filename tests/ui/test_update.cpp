@@ -5,9 +5,11 @@
 #include "harness.h"
 #include "updateserver.h"
 
+#include "core/dateien.h"
 #include "ui/tform3.h"
 #include "ui/tform9.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,10 +23,15 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -34,6 +41,9 @@ namespace {
 const QString Aktuell = QStringLiteral("Programm ist aktuell");
 const QString Verfuegbar = QStringLiteral("Update ist verf\u00FCgbar");
 const QString Entwurf = QStringLiteral("           ---");
+const QString Unerreichbar = QStringLiteral("Server nicht erreichbar");
+const QString Unlesbar = QStringLiteral("Version unlesbar");
+const QString KeineAngabe = QStringLiteral("Keine Versionsangabe");
 
 std::string lesen(const fs::path& p)
 {
@@ -119,9 +129,11 @@ protected:
         mitServerStarten();
         dialogOeffnen();
         ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
-        EXPECT_TRUE(lauf.protokoll.meldungen[0].text.startsWith("Keine Verbindung zum Update-Server: "))
+        EXPECT_TRUE(lauf.protokoll.meldungen[0].text.startsWith(
+            QStringLiteral("Das Zertifikat des Update-Servers wurde nicht anerkannt (")))
             << lauf.protokoll.meldungen[0].text.toStdString();
-        EXPECT_EQ(status(), Entwurf);
+        EXPECT_EQ(status(), Unerreichbar);
+        EXPECT_FALSE(im9<QPushButton>("Update_B_Download")->isEnabled());
         EXPECT_TRUE(server.anfragen().isEmpty());
     }
 
@@ -151,9 +163,10 @@ TEST_F(UpdateTest, VersionAufDemServer)
         QString meldung; // error box, empty for none
     } faelle[] = {
         {"121", Aktuell, false, {}},       {"100", Aktuell, false, {}},   {"122", Verfuegbar, true, {}},
-        {"122\n", Entwurf, true, keineZahl}, {" 122", Entwurf, true, keineZahl}, {"122 ", Entwurf, true, keineZahl},
-        {"1.2.2", Entwurf, true, keineZahl}, {"", Entwurf, true, keineZahl},
-        {nullptr, Entwurf, true, "HTTP/1.0 404 Not Found"},
+        {"122\n", Unlesbar, false, keineZahl}, {" 122", Unlesbar, false, keineZahl},
+        {"122 ", Unlesbar, false, keineZahl}, {"1.2.2", Unlesbar, false, keineZahl}, {"", Unlesbar, false, keineZahl},
+        {nullptr, KeineAngabe, false,
+         "Die Versionsangabe ist auf dem Update-Server nicht abrufbar (HTTP/1.0 404 Not Found)."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.antwort ? f.antwort : "404");
@@ -189,8 +202,9 @@ TEST_F(UpdateTest, UmleitungWirdNichtGefolgt)
     server.umleitung("/Uploads/Version_Ohmex.txt", "/Uploads/anderswo.txt");
     mitServerStarten();
     dialogOeffnen();
-    EXPECT_EQ(lauf.protokoll.texte(), QStringList{"HTTP/1.0 302 Found"});
-    EXPECT_EQ(status(), Entwurf);
+    EXPECT_EQ(lauf.protokoll.texte(),
+              QStringList{"Die Versionsangabe ist auf dem Update-Server nicht abrufbar (HTTP/1.0 302 Found)."});
+    EXPECT_EQ(status(), KeineAngabe);
     for (const QString& anfrage : server.anfragen())
         EXPECT_FALSE(anfrage.startsWith("/Uploads/anderswo.txt"));
 }
@@ -252,16 +266,15 @@ TEST_F(UpdateTest, DownloadMitHttpFehler)
     mitServerStarten();
     dialogOeffnen();
     herunterladen();
-    ASSERT_EQ(lauf.protokoll.meldungen.size(), 2) << lauf.protokoll.texte().join('|').toStdString();
+    // The status alone: no empty archive is left to fail unpacking with a second box.
+    ASSERT_EQ(lauf.protokoll.meldungen.size(), 1) << lauf.protokoll.texte().join('|').toStdString();
     EXPECT_EQ(lauf.protokoll.meldungen[0].text, "HTTP-Fehler: 404");
     EXPECT_EQ(lauf.protokoll.meldungen[0].symbol, QMessageBox::NoIcon);
-    // The empty file does not unpack.
-    EXPECT_EQ(lauf.protokoll.meldungen[1].titel, "Fehler");
     EXPECT_TRUE(im9("Update_I_Download")->isVisible());
     EXPECT_FALSE(im9("Update_I_DownloadOK")->isVisible());
     EXPECT_FALSE(im9<QPushButton>("Update_B_Install")->isEnabled());
-    // Nothing of the server's error page lands in the archive file.
-    EXPECT_EQ(fs::file_size(download() / "OhmexV122.zip"), 0u);
+    EXPECT_TRUE(im9<QPushButton>("Update_B_Download")->isEnabled());
+    EXPECT_FALSE(fs::exists(download()));
 }
 
 TEST_F(UpdateTest, ArchivMitAusbruchOderVerweisWirdAbgelehnt)
@@ -385,6 +398,10 @@ TEST_F(UpdateTest, NeueVersionFehltOderNichtGewuenscht)
         lauf.klicken("Update_B_Install");
         ASSERT_TRUE(QTest::qWaitFor([&] { return im9("Update_I_InstallOK")->isVisible(); }, 10000));
         EXPECT_EQ(im9<QTimer>("Timer1")->isActive(), starten);
+        // The dialog says what comes next.
+        EXPECT_EQ(im9<QLabel>("Update_L_Hinweis")->text(),
+                  starten ? QStringLiteral("Installiert. Die neue Version startet gleich.")
+                          : QStringLiteral("Installiert. Bitte dieses Programm beenden und \u201EOhmexV122\u201C starten."));
         if (starten) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !lauf.protokoll.meldungen.isEmpty(); }, 5000));
             EXPECT_EQ(lauf.protokoll.texte(), QStringList{"Fehler Start: Datei wurde nicht gefunden."});
@@ -429,7 +446,7 @@ TEST_F(UpdateTest, UngueltigerServerWirdGemeldet)
     dialogOeffnen();
     EXPECT_EQ(lauf.protokoll.texte(),
               QStringList{"Der Update-Server \"https://127.0.0.1/\" in den Einstellungen ist kein Rechnername mit Port."});
-    EXPECT_EQ(status(), Entwurf);
+    EXPECT_EQ(status(), Unerreichbar);
 }
 
 TEST_F(UpdateTest, NichtBeschreibbarerProgrammordnerBrauchtDenAdministrator)
@@ -479,7 +496,8 @@ TEST_F(UpdateTest, PruefungBeimStart)
     server.entfernen("/Uploads/Version_Ohmex.txt");
     mitServerStarten("[Optionen]\r\nAutoUpdate=1\r\n");
     EXPECT_FALSE(form9()->isVisible());
-    EXPECT_EQ(lauf.protokoll.texte(), QStringList{"HTTP/1.0 404 Not Found"});
+    EXPECT_EQ(lauf.protokoll.texte(),
+              QStringList{"Die Versionsangabe ist auf dem Update-Server nicht abrufbar (HTTP/1.0 404 Not Found)."});
 }
 
 TEST_F(UpdateTest, ServerEinstellungUeberlebtNeustart)
@@ -492,6 +510,333 @@ TEST_F(UpdateTest, ServerEinstellungUeberlebtNeustart)
     EXPECT_NE(ini.find("Server=" + server.server().toStdString()), std::string::npos);
     dialogOeffnen();
     EXPECT_EQ(status(), Aktuell);
+}
+
+// ---- Faults and hostile servers ----
+
+TEST_F(UpdateTest, NichtErreichbarerServerSagtWarum)
+{
+    const struct {
+        std::string server;
+        QString anfang;
+    } faelle[] = {
+        {"nicht-da.invalid", QStringLiteral("Der Update-Server \u201Enicht-da.invalid\u201C wurde nicht gefunden (")},
+        {"127.0.0.1:1", QStringLiteral("Keine Verbindung zum Update-Server \u201E127.0.0.1:1\u201C (")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.server);
+        schreiben(lauf.ordner() / "OhmexV121.ini", "[Update]\r\nServer=" + f.server + "\r\n");
+        lauf.starten();
+        EXPECT_EQ(status(), Entwurf);
+        lauf.protokoll.leeren();
+        dialogOeffnen();
+        ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+        EXPECT_TRUE(lauf.protokoll.meldungen[0].text.startsWith(f.anfang))
+            << lauf.protokoll.meldungen[0].text.toStdString();
+        EXPECT_EQ(status(), Unerreichbar);
+        EXPECT_FALSE(im9<QPushButton>("Update_B_Download")->isEnabled());
+        EXPECT_FALSE(im9<QCheckBox>("Update_CB_ProgStart")->isEnabled());
+        fertig();
+    }
+}
+
+TEST_F(UpdateTest, ZertifikatsdateiAlsFifoHaeltNichtsAn)
+{
+    const fs::path fifo = lauf.ordner() / "ca.pem";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    schreiben(lauf.ordner() / "OhmexV121.ini",
+              "[Update]\r\nServer=" + server.server().toStdString() + "\r\nCAFile=" + fifo.string() + "\r\n");
+    lauf.starten();
+    lauf.protokoll.leeren();
+    dialogOeffnen();
+    EXPECT_EQ(lauf.protokoll.texte(),
+              QStringList{QStringLiteral("Die Zertifikatsdatei \"%1\" aus den Einstellungen ist keine lesbare "
+                                         "gew\u00F6hnliche Datei.")
+                              .arg(QString::fromStdString(ohmex::Gekuerzt(fifo.string(), 80)))});
+    EXPECT_EQ(status(), Unerreichbar);
+}
+
+TEST_F(UpdateTest, SchweigenderServerHaeltDasFensterNichtAn)
+{
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    server.verhalten("/Uploads/Version_Ohmex.txt", R"({"art": "schweigen"})");
+    mitServerStarten();
+    ohmex::Updategrenzen g;
+    g.Textgesamt = 2;
+    form9()->setGrenzen(g);
+    // While the check waits, the event loop goes on: timers fire and windows paint.
+    int takte = 0;
+    QTimer takt;
+    takt.setInterval(100);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        ++takte;
+        lauf.fenster()->repaint();
+    });
+    takt.start();
+    dialogOeffnen();
+    takt.stop();
+    EXPECT_GE(takte, 5);
+    ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+    EXPECT_TRUE(lauf.protokoll.meldungen[0].text.startsWith(
+        QStringLiteral("Zeit\u00FCberschreitung: Der Update-Server antwortet nicht oder zu langsam (")))
+        << lauf.protokoll.meldungen[0].text.toStdString();
+    EXPECT_EQ(status(), Unerreichbar);
+    fertig();
+
+    // Closing the dialog while it waits stops the check, without a box.
+    g.Textgesamt = 600;
+    form9()->setGrenzen(g);
+    lauf.protokoll.leeren();
+    QTimer::singleShot(300, form9(), [this] { fertig(); });
+    dialogOeffnen();
+    EXPECT_EQ(status(), QStringLiteral("Abfrage abgebrochen"));
+    EXPECT_FALSE(form9()->isVisible());
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
+}
+
+TEST_F(UpdateTest, PruefungBeimStartEndetMitDemHauptfenster)
+{
+    if (!lauf.finde<QCheckBox>("Optionen_CB_AutoUpdate"))
+        GTEST_SKIP() << "the options dialog has no check box for the update at start yet";
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    server.verhalten("/Uploads/Version_Ohmex.txt", R"({"art": "schweigen"})");
+    // The window is closed while the check at start waits for a silent server.
+    QTimer::singleShot(500, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "TForm1" && w->isVisible())
+                w->close();
+    });
+    lauf.protokoll.leeren();
+    mitServerStarten("[Optionen]\r\nAutoUpdate=1\r\n");
+    EXPECT_FALSE(lauf.fenster()->isVisible());
+    EXPECT_FALSE(form9()->isVisible());
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
+}
+
+TEST_F(UpdateTest, FeindlicherServerFuelltNichtsUndLaesstNichtsZurueck)
+{
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    const struct {
+        const char* fall;
+        QString verhalten;
+        QString anfang;
+    } faelle[] = {
+        {"troepfelt", R"({"art": "troepfeln", "rate": 20})",
+         QStringLiteral("Zeit\u00FCberschreitung: Der Update-Server antwortet nicht oder zu langsam (")},
+        {"endlos", R"({"art": "endlos"})",
+         QStringLiteral("Die Antwort des Update-Servers ist zu gro\u00DF: mehr als 1 MiB.")},
+        {"kuendigt zu viel an", R"({"art": "laenge", "laenge": 10000000000})",
+         QStringLiteral("Die Antwort des Update-Servers ist zu gro\u00DF: mehr als 1 MiB angek\u00FCndigt.")},
+        {"kuendigt zu wenig an", R"({"art": "laenge", "laenge": 100})",
+         QStringLiteral("Das Archiv \"OhmexV122.zip\" kann nicht ge\u00F6ffnet werden (")},
+    };
+    ohmex::Updategrenzen g;
+    g.Archiv = 1 << 20;
+    g.Stillstand = 1;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        server.archiv("/Uploads/OhmexV122.zip", Release122);
+        server.verhalten("/Uploads/OhmexV122.zip", f.verhalten);
+        mitServerStarten();
+        form9()->setGrenzen(g);
+        dialogOeffnen();
+        lauf.protokoll.leeren();
+        herunterladen();
+        ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+        EXPECT_TRUE(lauf.protokoll.meldungen[0].text.startsWith(f.anfang))
+            << lauf.protokoll.meldungen[0].text.toStdString();
+        EXPECT_EQ(lauf.protokoll.meldungen[0].titel, "Fehler");
+        EXPECT_FALSE(fs::exists(download()));
+        EXPECT_FALSE(im9<QPushButton>("Update_B_Install")->isEnabled());
+        EXPECT_TRUE(im9<QPushButton>("Update_B_Download")->isEnabled()); // it may be tried again
+        EXPECT_EQ(im9<QLabel>("Update_L_Hinweis")->text(), QStringLiteral("Download fehlgeschlagen."));
+        fertig();
+    }
+}
+
+TEST_F(UpdateTest, EndloseFehlerseiteWirdNichtBisZumEndeGelesen)
+{
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    server.verhalten("/Uploads/OhmexV122.zip", R"({"art": "endlos", "status": 500})");
+    mitServerStarten();
+    dialogOeffnen();
+    lauf.protokoll.leeren();
+    herunterladen();
+    EXPECT_EQ(lauf.protokoll.texte(), QStringList{"HTTP-Fehler: 500"});
+    EXPECT_FALSE(fs::exists(download()));
+}
+
+TEST_F(UpdateTest, SchliessenBrichtDenDownloadAbUndLaesstNichtsZurueck)
+{
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    server.archiv("/Uploads/OhmexV122.zip", Release122);
+    server.verhalten("/Uploads/OhmexV122.zip", R"({"art": "troepfeln", "rate": 50})");
+    mitServerStarten();
+    dialogOeffnen();
+    lauf.protokoll.leeren();
+    bool lief = false;
+    // Esc on the focused button, as a user closes the window.
+    QTimer::singleShot(1500, form9(), [&] {
+        lief = fs::exists(download() / "OhmexV122.zip") && im9<QProgressBar>("Update_PB_Download")->value() > 0;
+        QTest::keyClick(im9("Button1"), Qt::Key_Escape);
+    });
+    herunterladen();
+    EXPECT_TRUE(lief);
+    EXPECT_FALSE(form9()->isVisible());
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
+    EXPECT_FALSE(fs::exists(download()));
+    EXPECT_EQ(im9<QLabel>("Update_L_Hinweis")->text(), QStringLiteral("Download abgebrochen."));
+}
+
+TEST_F(UpdateTest, DownloadOrdnerAlsVerweisOderDateiBleibtUnberuehrt)
+{
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    server.archiv("/Uploads/OhmexV122.zip", Release122);
+    const fs::path meins = lauf.ordner() / "meins";
+    schreiben(meins / "liesmich.txt", "meins");
+    for (const bool verweis : {true, false}) {
+        SCOPED_TRACE(verweis ? "Verweis" : "Datei");
+        fs::create_directories(dokumente());
+        if (verweis)
+            fs::create_directory_symlink(meins, download());
+        else
+            schreiben(download(), "eine Datei");
+        mitServerStarten();
+        dialogOeffnen();
+        lauf.protokoll.leeren();
+        herunterladen();
+        ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+        EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains(verweis ? QStringLiteral("ist eine Verkn\u00FCpfung")
+                                                                       : QStringLiteral("liegt kein Ordner")))
+            << lauf.protokoll.meldungen[0].text.toStdString();
+        fertig();
+        EXPECT_TRUE(verweis ? fs::is_symlink(download()) : fs::is_regular_file(download()));
+        EXPECT_EQ(lesen(meins / "liesmich.txt"), "meins");
+        EXPECT_EQ(std::distance(fs::directory_iterator(meins), fs::directory_iterator()), 1);
+        fs::remove(download());
+    }
+}
+
+TEST_F(UpdateTest, ArchivbombeWirdGestopptUndAllesGeschriebeneGeloescht)
+{
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    ohmex::Updategrenzen eintrag;
+    eintrag.Eintrag = 1 << 20;
+    ohmex::Updategrenzen zusammen;
+    zusammen.Entpackt = 3 << 20;
+    const struct {
+        const char* fall;
+        int mib;
+        bool luege; // the headers claim 10 bytes
+        ohmex::Updategrenzen grenzen;
+        QStringList gruende; // one of them is the message
+    } faelle[] = {
+        {"Eintrag", 20, false, eintrag,
+         {QStringLiteral("Der Eintrag \"null.bin\" des Archivs ist zu gro\u00DF: mehr als 1 MiB.")}},
+        {"Eintrag, gelogen", 20, true, eintrag,
+         {QStringLiteral("Der Eintrag \"null.bin\" des Archivs ist zu gro\u00DF: mehr als 1 MiB."),
+          QStringLiteral("Der Eintrag \"null.bin\" des Archivs ist besch\u00E4digt")}},
+        {"zusammen", 4, false, zusammen, {QStringLiteral("Das Archiv ist entpackt zu gro\u00DF: mehr als 3 MiB.")}},
+        {"zusammen, gelogen", 4, true, zusammen,
+         {QStringLiteral("Das Archiv ist entpackt zu gro\u00DF: mehr als 3 MiB."),
+          QStringLiteral("Der Eintrag \"null.bin\" des Archivs ist besch\u00E4digt")}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        server.bombe("/Uploads/OhmexV122.zip", f.mib, f.luege);
+        mitServerStarten();
+        form9()->setGrenzen(f.grenzen);
+        dialogOeffnen();
+        lauf.protokoll.leeren();
+        herunterladen();
+        ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+        const QString text = lauf.protokoll.meldungen[0].text;
+        EXPECT_TRUE(std::any_of(f.gruende.begin(), f.gruende.end(), [&](const QString& g) { return text.startsWith(g); }))
+            << text.toStdString();
+        // Neither gut.txt, nor the part of null.bin, nor the archive stays.
+        EXPECT_FALSE(fs::exists(download()));
+        EXPECT_FALSE(im9<QPushButton>("Update_B_Install")->isEnabled());
+        fertig();
+    }
+}
+
+TEST_F(UpdateTest, LangerEintragsnameWirdGekuerztGemeldet)
+{
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    const QString lang = QString(4000, 'a') + "/../x";
+    server.archiv("/Uploads/OhmexV122.zip", QStringLiteral(R"([{"name": "%1", "inhalt": "x"}])").arg(lang));
+    mitServerStarten();
+    dialogOeffnen();
+    lauf.protokoll.leeren();
+    herunterladen();
+    EXPECT_EQ(lauf.protokoll.texte(),
+              QStringList{QStringLiteral("Das Archiv enth\u00E4lt den unzul\u00E4ssigen Eintrag \"%1\u2026\".")
+                              .arg(QString(40, 'a'))});
+    EXPECT_FALSE(fs::exists(download()));
+}
+
+TEST_F(UpdateTest, VollerDatentraegerWirdErkanntUndNichtsBleibt)
+{
+    fs::create_directories(dokumente());
+    if (::mount("tmpfs", dokumente().c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "a tmpfs cannot be mounted here (" << std::strerror(errno) << ")";
+    struct Aushaengen {
+        fs::path ort;
+        ~Aushaengen() { ::umount2(ort.c_str(), MNT_DETACH); }
+    } aushaengen{dokumente()};
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    ohmex::Updategrenzen g;
+    g.Reserve = 0;
+    const struct {
+        const char* fall;
+        std::function<void()> vorbereiten;
+        QString anfang;
+    } faelle[] = {
+        {"angekuendigt", [&] { server.datei("/Uploads/OhmexV122.zip", QByteArray(2 << 20, 'x')); },
+         QStringLiteral("Auf dem Datentr\u00E4ger ist nicht genug Platz f\u00FCr den Download: 2 MiB angek\u00FCndigt, ")},
+        {"ohne Ankuendigung", [&] { server.verhalten("/Uploads/OhmexV122.zip", R"({"art": "endlos"})"); },
+         QStringLiteral("Der Download kann nicht gespeichert werden: Auf dem Datentr\u00E4ger ist kein Platz mehr.")},
+        {"entpackt",
+         [&] {
+             server.entfernen("/Uploads/OhmexV122.zip");
+             server.bombe("/Uploads/OhmexV122.zip", 4, false);
+         },
+         QStringLiteral("Auf dem Datentr\u00E4ger ist nicht genug Platz zum Entpacken: 4,0 MiB n\u00F6tig, ")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        f.vorbereiten();
+        mitServerStarten();
+        form9()->setGrenzen(g);
+        dialogOeffnen();
+        lauf.protokoll.leeren();
+        herunterladen();
+        ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
+        EXPECT_TRUE(lauf.protokoll.meldungen[0].text.startsWith(f.anfang))
+            << lauf.protokoll.meldungen[0].text.toStdString();
+        EXPECT_FALSE(fs::exists(download()));
+        fertig();
+    }
+}
+
+TEST_F(UpdateTest, ReturnDruecktDenKnopfEscSchliesst)
+{
+    server.datei("/Uploads/Version_Ohmex.txt", "122");
+    server.archiv("/Uploads/OhmexV122.zip", Release122);
+    mitServerStarten();
+    dialogOeffnen();
+    EXPECT_EQ(status(), Verfuegbar); // the designed text stays; the version goes beside it
+    EXPECT_EQ(im9<QLabel>("Update_L_Hinweis")->text(), QStringLiteral("Neue Version: 122"));
+    auto* knopf = im9<QPushButton>("Update_B_Download");
+    knopf->setFocus();
+    QTest::keyClick(knopf, Qt::Key_Return);
+    EXPECT_TRUE(im9<QPushButton>("Update_B_Install")->isEnabled());
+    EXPECT_EQ(im9<QLabel>("Update_L_Hinweis")->text(),
+              QStringLiteral("Geladen. Weiter mit \u201EInstallieren\u201C."));
+    QTest::keyClick(im9("Button1"), Qt::Key_Escape);
+    EXPECT_FALSE(form9()->isVisible());
+    EXPECT_FALSE(fs::exists(download()));
 }
 
 // ---- The updater program on its own ----

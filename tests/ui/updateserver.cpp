@@ -107,6 +107,12 @@ void Updateserver::entfernen(const QString& pfad)
 {
     QFile::remove(m_ordner.path() + "/wurzel" + pfad);
     QFile::remove(m_ordner.path() + "/wurzel" + pfad + ".umleitung");
+    QFile::remove(m_ordner.path() + "/wurzel" + pfad + ".verhalten");
+}
+
+void Updateserver::verhalten(const QString& pfad, const QString& json)
+{
+    schreiben(m_ordner.path() + "/wurzel" + pfad + ".verhalten", json.toUtf8());
 }
 
 void Updateserver::umleitung(const QString& pfad, const QString& ziel)
@@ -119,6 +125,14 @@ void Updateserver::archiv(const QString& pfad, const QString& beschreibung)
     const QString ziel = m_ordner.path() + "/wurzel" + pfad;
     QDir().mkpath(QFileInfo(ziel).path());
     Archiv_erstellen(ziel, beschreibung);
+}
+
+void Updateserver::bombe(const QString& pfad, int mib, bool luege)
+{
+    const QString ziel = m_ordner.path() + "/wurzel" + pfad;
+    QDir().mkpath(QFileInfo(ziel).path());
+    ausfuehren("python3", {OHMEX_TESTWERKZEUG, "bombe", ziel, QString::number(mib), luege ? "1" : "0"},
+               QDir::tempPath());
 }
 
 void Updateserver::archivMitKopie(const QString& pfad, const QString& quelle, const QString& eintrag,

@@ -31,10 +31,15 @@ public:
     void datei(const QString& pfad, const QByteArray& inhalt);
     // pfad is served no more (404).
     void entfernen(const QString& pfad);
+    // How pfad is sent (JSON, see the tool): trickled, without end, with a false length, not at all.
+    void verhalten(const QString& pfad, const QString& json);
     // pfad answers 302 with Location ziel.
     void umleitung(const QString& pfad, const QString& ziel);
     // A ZIP archive under pfad; beschreibung as the tool takes it (a JSON list of entries).
     void archiv(const QString& pfad, const QString& beschreibung);
+    // A ZIP bomb under pfad: "gut.txt" and "null.bin" of mib MiB zeros, which packs to a few
+    // KiB; with luege both headers claim "null.bin" holds 10 bytes.
+    void bombe(const QString& pfad, int mib, bool luege);
     // The archive quelle under pfad, with one entry more: kopie, a copy of eintrag with its mode.
     // quelle's own entries are served byte for byte as they are.
     void archivMitKopie(const QString& pfad, const QString& quelle, const QString& eintrag, const QString& kopie);
