@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -199,5 +202,47 @@ TEST(Einstellungsdatei, GeschriebenMitEinemTrennerGelesenMitDemAnderen)
                 EXPECT_EQ(nachher.at(name).toStdString(), umgeschrieben(wert, schreiben, lesen).toStdString())
                     << name.toStdString();
         }
+    }
+}
+
+namespace {
+
+std::string Inhalt(const std::filesystem::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void Ablegen(const std::filesystem::path& datei, const std::string& inhalt)
+{
+    std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+    aus << inhalt;
+}
+
+const std::filesystem::path Vorlagen = std::filesystem::path(__FILE__).parent_path() / "daten";
+
+} // namespace
+
+// Files written by an earlier build with every page away from its first start: read and
+// written back, they come out byte for byte as they went in.
+TEST(Einstellungsdatei, GespeicherteDateiBleibtByteGleich)
+{
+    for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
+        SCOPED_TRACE(d);
+        const auto ini = Vorlagen / (std::string("alle_seiten_") + name + ".ini");
+        const auto dat = Vorlagen / (std::string("alle_seiten_") + name + ".dat");
+        const std::string iniVorher = Inhalt(ini);
+        const std::string datVorher = Inhalt(dat);
+        ASSERT_FALSE(iniVorher.empty()) << ini;
+        ASSERT_FALSE(datVorher.empty()) << dat;
+        Programmlauf lauf(d);
+        lauf.beenden();
+        Ablegen(lauf.ordner() / "OhmexV121.ini", iniVorher);
+        Ablegen(lauf.ordner() / "OhmexV121.dat", datVorher);
+        lauf.starten();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
+        lauf.beenden();
+        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini"), iniVorher);
+        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.dat"), datVorher);
     }
 }
