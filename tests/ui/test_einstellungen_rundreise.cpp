@@ -246,3 +246,17 @@ TEST(Einstellungsdatei, GespeicherteDateiBleibtByteGleich)
         EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.dat"), datVorher);
     }
 }
+
+// A first start writes every section in the order files have always had.
+TEST(Einstellungsdatei, ErsterStartSchreibtDieBekannteDatei)
+{
+    for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
+        SCOPED_TRACE(d);
+        Programmlauf lauf(d);
+        lauf.beenden();
+        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini"),
+                  Inhalt(Vorlagen / (std::string("erster_start_") + name + ".ini")));
+        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.dat"),
+                  Inhalt(Vorlagen / (std::string("erster_start_") + name + ".dat")));
+    }
+}
