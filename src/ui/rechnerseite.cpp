@@ -4,6 +4,8 @@
 #include "platform/meldung.h"
 #include "ui/bilder.h"
 #include "ui/eingabefeld.h"
+#include "ui/radiogruppe.h"
+#include "ui/steuerelemente.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -12,6 +14,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -37,8 +42,8 @@ QColor Seitenhintergrund()
     return QColor(ohmex::Seitenfarbe.r, ohmex::Seitenfarbe.g, ohmex::Seitenfarbe.b);
 }
 
-Rechnerseite::Rechnerseite(const QString& name, const Hilfeverweis& hilfe, QWidget* eltern)
-    : QWidget(eltern), m_kontext(hilfe.kontext)
+Rechnerseite::Rechnerseite(const QString& name, const Hilfeverweis& hilfe, QChar dezimal, QWidget* eltern)
+    : QWidget(eltern), m_dezimal(dezimal), m_kontext(hilfe.kontext)
 {
     setObjectName(name);
     setAutoFillBackground(true);
@@ -89,7 +94,78 @@ bool Rechnerseite::rechnen(const std::function<void()>& berechnung)
         berechnung();
         return true;
     } catch (const Feldfehler& fehler) {
-        ohmex::plattform::Fehlermeldung(window(), QString::fromStdString(fehler.what()));
+        if (!m_laden)
+            ohmex::plattform::Fehlermeldung(window(), QString::fromStdString(fehler.what()));
         return false;
     }
+}
+
+void Rechnerseite::radioknoepfeVorbereiten()
+{
+    for (const auto& v : radiovorbereitungen()) {
+        auto* gruppe = findChild<RadioGruppe*>(QString::fromLatin1(v.gruppe));
+        if (!gruppe)
+            continue;
+        for (int i = 0; i < static_cast<int>(v.hinweise.size()); ++i)
+            gruppe->setEintragHinweis(i, QString::fromUtf8(v.hinweise[i]));
+        for (int i = 0; i < static_cast<int>(v.links.size()); ++i) {
+            int breite = -1;
+            for (const auto& [eintrag, b] : v.breiten)
+                if (eintrag == i)
+                    breite = b;
+            gruppe->setEintragLage(i, v.links[i], breite);
+        }
+    }
+}
+
+Eingabefeld* Rechnerseite::neuesFeld(Feldbeschreibung beschreibung, QWidget* eltern)
+{
+    auto* feld = new Eingabefeld(std::move(beschreibung), m_dezimal, eltern);
+    m_felder << feld;
+    return feld;
+}
+
+void Rechnerseite::felderErsteTexte()
+{
+    for (Eingabefeld* feld : m_felder)
+        if (const char* text = feld->beschreibung().ersterText)
+            feld->setText(mitTrenner(text, m_dezimal));
+}
+
+void Rechnerseite::felderLesen(const ohmex::IniDatei& ini, char aktuell)
+{
+    for (Eingabefeld* feld : m_felder) {
+        const auto& b = feld->beschreibung();
+        if (!b.schluessel.empty())
+            feld->setText(qs(ini.Text_lesen(b.abschnitt, b.schluessel, b.dateiVorgabe, aktuell)));
+    }
+}
+
+void Rechnerseite::felderSchreiben(ohmex::IniDatei& ini) const
+{
+    for (const Eingabefeld* feld : m_felder) {
+        const auto& b = feld->beschreibung();
+        if (!b.schluessel.empty())
+            ini.schreiben(b.abschnitt, b.schluessel, feld->text().toStdString());
+    }
+}
+
+void Rechnerseite::auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
+                                RadioGruppe* auswahl)
+{
+    const int index = ini.Ganzzahl_lesen(abschnitt, schluessel, 0, 0);
+    auswahl->setItemIndex(std::min(index, auswahl->anzahl() - 1));
+}
+
+void Rechnerseite::auswahlSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
+                                    const RadioGruppe* auswahl)
+{
+    ini.Ganzzahl_schreiben(abschnitt, schluessel, auswahl->ItemIndex());
+}
+
+double Rechnerseite::einfacheVorgabe(std::string_view text)
+{
+    double wert = 0;
+    std::from_chars(text.data(), text.data() + text.size(), wert);
+    return wert;
 }

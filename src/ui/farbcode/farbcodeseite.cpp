@@ -30,7 +30,7 @@ constexpr int Zeilenhoehe = 20; // one item of the choice groups
 
 Farbcodeseite::Farbcodeseite(const QString& name, const QString& kuerzel, const ohmex::Farbtabelle& tabelle,
                              QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite(name, hilfe, eltern), m_dezimal(dezimal), m_kuerzel(kuerzel), m_tabelle(tabelle)
+    : Rechnerseite(name, hilfe, dezimal, eltern), m_kuerzel(kuerzel), m_tabelle(tabelle)
 {
 }
 
@@ -157,19 +157,6 @@ void Farbcodeseite::grenzenZeigen(const ohmex::Toleranzgrenzen& g)
 void Farbcodeseite::ereiheZeigen(const std::vector<std::string>& eintraege)
 {
     EReihen_zeigen(m_ereihe, eintraege);
-}
-
-void Farbcodeseite::auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
-                                 RadioGruppe* auswahl)
-{
-    const int index = ini.Ganzzahl_lesen(abschnitt, schluessel, 0, 0);
-    auswahl->setItemIndex(std::min(index, auswahl->anzahl() - 1));
-}
-
-void Farbcodeseite::auswahlSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
-                                     const RadioGruppe* auswahl)
-{
-    ini.Ganzzahl_schreiben(abschnitt, schluessel, auswahl->ItemIndex());
 }
 
 void Farbcodeseite::grenzenSichtbar(bool sichtbar)

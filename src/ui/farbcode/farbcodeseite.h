@@ -5,7 +5,6 @@
 // creates its columns, then the frame (legend, drawing), then its rings and fields.
 
 #include "core/farbcode.h"
-#include "core/inidatei.h"
 #include "ui/farbcode/bauteilzeichnung.h"
 #include "ui/farbcode/farbspalte.h"
 #include "ui/rechnerseite.h"
@@ -15,9 +14,7 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class Eingabefeld;
@@ -27,14 +24,6 @@ class QLineEdit;
 class QTextEdit;
 class RadioGruppe;
 struct Feldbeschreibung;
-
-// A number key of a page's settings section: name, default text and the record field it holds.
-template <class Daten>
-struct Zahlschluessel {
-    std::string_view name;
-    std::string_view vorgabe;
-    double Daten::*feld;
-};
 
 class Farbcodeseite : public Rechnerseite {
     Q_OBJECT
@@ -90,34 +79,6 @@ protected:
     // Shows or hides the limits with their captions.
     void grenzenSichtbar(bool sichtbar);
 
-    char dezimal() const { return m_dezimal.toLatin1(); }
-
-    // The section's number keys in their order, then the choice (an integer key; negative
-    // gives item 0, beyond the last the last), whose selection draws the page.
-    template <class Daten>
-    static void einstellungenLesen(const ohmex::IniDatei& ini, std::string_view abschnitt,
-                                   std::span<const Zahlschluessel<Daten>> schluessel, Daten& daten,
-                                   std::string_view auswahlSchluessel, RadioGruppe* auswahl, char aktuell)
-    {
-        for (const auto& k : schluessel)
-            daten.*k.feld = ini.Zahl_lesen(abschnitt, k.name, k.vorgabe, aktuell);
-        auswahlLesen(ini, abschnitt, auswahlSchluessel, auswahl);
-    }
-    template <class Daten>
-    static void einstellungenSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt,
-                                       std::span<const Zahlschluessel<Daten>> schluessel, const Daten& daten,
-                                       std::string_view auswahlSchluessel, const RadioGruppe* auswahl, char aktuell)
-    {
-        for (const auto& k : schluessel)
-            ini.Zahl_schreiben(abschnitt, k.name, daten.*k.feld, aktuell);
-        auswahlSchreiben(ini, abschnitt, auswahlSchluessel, auswahl);
-    }
-    static void auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
-                             RadioGruppe* auswahl);
-    static void auswahlSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
-                                 const RadioGruppe* auswahl);
-
-    QChar m_dezimal;
     Bauteilzeichnung* m_zeichnung = nullptr;
     Farblegende* m_legende = nullptr;
     QLineEdit* m_max = nullptr;

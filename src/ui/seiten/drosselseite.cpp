@@ -27,10 +27,12 @@ constexpr std::array<Zahlschluessel<D>, 6> Schluessel{{
     {"Tol-Multi", "10", &D::Toleranz_Multi},
 }};
 
+const Hilfeverweis Hilfe{"LHilfe_L", "IHilfe_L", {582, 442}, {609, 439}, 100};
+
 } // namespace
 
-DrosselSeite::DrosselSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Farbcodeseite("TabSheet2", QStringLiteral("L"), ohmex::FarbenDrossel, dezimal, hilfe, eltern)
+DrosselSeite::DrosselSeite(QChar dezimal, QWidget* eltern)
+    : Farbcodeseite("TabSheet2", QStringLiteral("L"), ohmex::FarbenDrossel, dezimal, Hilfe, eltern)
 {
     anlegen();
 }
@@ -131,12 +133,14 @@ void DrosselSeite::ersteAuswahl() { RG_Drossel->setItemIndex(ohmex::L_IEC); }
 
 void DrosselSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    Farbcodeseite::einstellungenLesen<Daten>(ini, Abschnitt, Schluessel, Drossel, "Typ", RG_Drossel, aktuell);
+    zahlenLesen<Daten>(ini, Abschnitt, Schluessel, Drossel, aktuell);
+    auswahlLesen(ini, Abschnitt, "Typ", RG_Drossel);
 }
 
 void DrosselSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    Farbcodeseite::einstellungenSchreiben<Daten>(ini, Abschnitt, Schluessel, Drossel, "Typ", RG_Drossel, aktuell);
+    zahlenSchreiben<Daten>(ini, Abschnitt, Schluessel, Drossel, aktuell);
+    auswahlSchreiben(ini, Abschnitt, "Typ", RG_Drossel);
 }
 
 // --- layout ---

@@ -26,15 +26,15 @@ public:
         double Toleranz_IEC = 0, Toleranz_Dezi = 0, Toleranz_Multi = 0;
     };
 
-    DrosselSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    DrosselSeite(QChar dezimal, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // The first selection of the kind at a first start, which draws the page.
-    void ersteAuswahl();
+    void ersteAuswahl() override;
     // Section [Drossel] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
 
     Daten Drossel;
     // Working strings of the digit rings (value in nH), one per kind.

@@ -27,10 +27,12 @@ constexpr std::array<Zahlschluessel<K>, 7> Schluessel{{
     {"U-Tan", "10", &K::Spannung_Tan},
 }};
 
+const Hilfeverweis Hilfe{"LHilfe_C", "IHilfe_C", {582, 442}, {609, 439}, 110};
+
 } // namespace
 
-KondensatorSeite::KondensatorSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Farbcodeseite("TabSheet3", QStringLiteral("C"), ohmex::FarbenKondensator, dezimal, hilfe, eltern)
+KondensatorSeite::KondensatorSeite(QChar dezimal, QWidget* eltern)
+    : Farbcodeseite("TabSheet3", QStringLiteral("C"), ohmex::FarbenKondensator, dezimal, Hilfe, eltern)
 {
     anlegen();
 }
@@ -129,14 +131,14 @@ void KondensatorSeite::ersteAuswahl() { RG_Kondensatore->setItemIndex(ohmex::C_K
 
 void KondensatorSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    Farbcodeseite::einstellungenLesen<Daten>(ini, Abschnitt, Schluessel, Kondensator, "Typ", RG_Kondensatore,
-                                             aktuell);
+    zahlenLesen<Daten>(ini, Abschnitt, Schluessel, Kondensator, aktuell);
+    auswahlLesen(ini, Abschnitt, "Typ", RG_Kondensatore);
 }
 
 void KondensatorSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    Farbcodeseite::einstellungenSchreiben<Daten>(ini, Abschnitt, Schluessel, Kondensator, "Typ", RG_Kondensatore,
-                                                 aktuell);
+    zahlenSchreiben<Daten>(ini, Abschnitt, Schluessel, Kondensator, aktuell);
+    auswahlSchreiben(ini, Abschnitt, "Typ", RG_Kondensatore);
 }
 
 // --- layout ---

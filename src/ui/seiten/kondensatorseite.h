@@ -31,15 +31,15 @@ public:
         double Spannung_U10 = 0, Spannung_O10 = 0, Spannung_Tan = 0;
     };
 
-    KondensatorSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    KondensatorSeite(QChar dezimal, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // The first selection of the kind at a first start, which draws the page.
-    void ersteAuswahl();
+    void ersteAuswahl() override;
     // Section [Kondensator] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
 
     Daten Kondensator;
     // Working strings of the digit rings: ceramic in 0,01 pF, tantalum in nF.

@@ -43,15 +43,17 @@ QString Bildpfad(std::string_view bild)
     return ":/bilder/kstrom_" + qs(bild).mid(2).toLower() + ".svg";
 }
 
+const Hilfeverweis Hilfe{"LHilfe_konstStrom", "IHilfe_konstStrom", {590, 462}, {616, 458}, 170};
+
 } // namespace
 
-KonstantstromSeite::KonstantstromSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet10", hilfe, eltern), m_dezimal(dezimal)
+KonstantstromSeite::KonstantstromSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet10", Hilfe, dezimal, eltern)
 {
-    steuerelementeAnlegen();
+    anlegen();
 }
 
-void KonstantstromSeite::steuerelementeAnlegen()
+void KonstantstromSeite::anlegen()
 {
     QWidget* p = innen();
     RG_kStrom_Schaltung = new RadioGruppe(QStringLiteral("RG_kStrom_Schaltung"), QStringLiteral(" Auswahl "),
@@ -244,7 +246,7 @@ void KonstantstromSeite::kStrom_Schaltung_anzeigen()
 
 void KonstantstromSeite::kStrom_Berechnung()
 {
-    if (m_laedt)
+    if (laedt())
         return;
     rechnen([this] {
         const int schaltung = RG_kStrom_Schaltung->ItemIndex();
@@ -310,10 +312,11 @@ void KonstantstromSeite::einstellungenLesen(const ohmex::IniDatei& ini, char akt
     };
     // The two clicks set the view; the one calculation after them is the one that counts,
     // so a stored text that does not convert is reported once.
-    m_laedt = true;
-    auswahl(RG_kStrom_npnpnp, "npn_pnp");
-    auswahl(RG_kStrom_Schaltung, "Schaltung");
-    m_laedt = false;
+    {
+        Ladevorgang laden(*this);
+        auswahl(RG_kStrom_npnpnp, "npn_pnp");
+        auswahl(RG_kStrom_Schaltung, "Schaltung");
+    }
     kStrom_Berechnung();
 }
 
@@ -325,4 +328,17 @@ void KonstantstromSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char) cons
     ini.schreiben(Abschnitt, "Eingabe_Uf", kStrom_E_Uf->text().toStdString());
     ini.Ganzzahl_schreiben(Abschnitt, "Schaltung", RG_kStrom_Schaltung->ItemIndex());
     ini.Ganzzahl_schreiben(Abschnitt, "npn_pnp", RG_kStrom_npnpnp->ItemIndex());
+}
+
+std::vector<Radiovorbereitung> KonstantstromSeite::radiovorbereitungen() const
+{
+    return {
+        {"RG_kStrom_Schaltung", {}, {30, 30, 155, 155}, {{0, 110}, {1, 100}, {2, 60}, {3, 80}}},
+        {"RG_kStrom_npnpnp", {}, {25, 170}, {{0, 120}, {1, 120}}},
+    };
+}
+
+void KonstantstromSeite::datenfileWerte(std::vector<double*>& werte)
+{
+    werte.insert(werte.end(), {&kStrom.Trans, &kStrom.Dioden, &kStrom.JFET, &kStrom.ZDiode});
 }

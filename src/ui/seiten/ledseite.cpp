@@ -37,10 +37,12 @@ constexpr double LedSeite::Daten::* Flussfelder[] = {
 };
 static_assert(std::size(Flussfelder) == ohmex::LED_Farben.size());
 
+const Hilfeverweis Hilfe{"LHilfe_LED", "IHilfe_LED", {590, 462}, {616, 458}, 140};
+
 } // namespace
 
-LedSeite::LedSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet7", hilfe, eltern), m_dezimal(dezimal)
+LedSeite::LedSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet7", Hilfe, dezimal, eltern)
 {
     anlegen();
 }
@@ -221,18 +223,6 @@ QString LedSeite::spannungspruefung(double U, double Uf, bool feldU) const
     return qs(feldU ? ohmex::Meldung_LED_U(U, Uf, d) : ohmex::Meldung_LED_Uf(Uf, U, d));
 }
 
-bool LedSeite::pruefen(const std::function<void()>& berechnung)
-{
-    if (!m_laden)
-        return rechnen(berechnung);
-    try {
-        berechnung();
-        return true;
-    } catch (const Feldfehler&) {
-        return false;
-    }
-}
-
 int LedSeite::anzahlAnpassen(int n, double Uf, double U)
 {
     const int alt = n;
@@ -260,7 +250,7 @@ void LedSeite::LED_Anzahl_ueberpruefen()
     const bool eine = RG_LED_Anzahl->ItemIndex() == 0;
     Image_eineLED->setVisible(eine);
     Image_vieleLED->setVisible(!eine);
-    const bool gelesen = pruefen([this] {
+    const bool gelesen = rechnen([this] {
         const double U = LED_E_U->feldwert();
         const double Uf = LED_E_Uf->feldwert();
         const int n = anzahlAnpassen(gewaehlteAnzahl(), Uf, U);
@@ -275,7 +265,7 @@ void LedSeite::LED_Anzahl_ueberpruefen()
 
 void LedSeite::LED_Farbe_ueberpruefen()
 {
-    pruefen([this] {
+    rechnen([this] {
         double U = LED_E_U->feldwert();
         const double Uf = LED_E_Uf->feldwert();
         const int n = gewaehlteAnzahl();
@@ -291,7 +281,7 @@ void LedSeite::LED_Farbe_ueberpruefen()
 
 void LedSeite::LED_Vorwiderstand_berechnen()
 {
-    pruefen([this] {
+    rechnen([this] {
         const double U = LED_E_U->feldwert();
         const double I = LED_E_I->feldwert();
         const double Uf = LED_E_Uf->feldwert();
@@ -392,11 +382,7 @@ void LedSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
     const int anzahl = ini.Ganzzahl_lesen(Abschnitt, "LED-Anzahl", 0, 0);
     // The two checks still run; a stored text that does not convert is reported once, below.
     {
-        struct Zuruecksetzen {
-            bool& laden;
-            ~Zuruecksetzen() { laden = false; }
-        } zurueck{m_laden};
-        m_laden = true;
+        Ladevorgang laden(*this);
         RG_LED_Farbe->setItemIndex(std::min(farbe, RG_LED_Farbe->anzahl() - 1));
         RG_LED_Anzahl->setItemIndex(std::min(anzahl, RG_LED_Anzahl->anzahl() - 1));
     }
@@ -411,4 +397,18 @@ void LedSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char) const
     ini.Ganzzahl_schreiben(Abschnitt, "LED-Anzahl", RG_LED_Anzahl->ItemIndex());
     ini.schreiben(Abschnitt, "User", User_Leds->text().toStdString());
     ini.Ganzzahl_schreiben(Abschnitt, "LED-Farbe", RG_LED_Farbe->ItemIndex());
+}
+
+std::vector<Radiovorbereitung> LedSeite::radiovorbereitungen() const
+{
+    return {
+        {"RG_LED_Anzahl", {"1 LED", "2 LEDs", "3 LEDs", "4 LEDs", "5 LEDs", "beliebig viele LEDs"}, {}, {}},
+        {"RG_LED_Farbe", {}, {20, 20, 95, 95, 170, 170}, {{4, 60}, {5, 60}}},
+    };
+}
+
+void LedSeite::datenfileWerte(std::vector<double*>& werte)
+{
+    auto& led = LED_Vorwiderstand;
+    werte.insert(werte.end(), {&led.LED_Rot, &led.LED_Gruen, &led.LED_Gelb, &led.LED_Weiss, &led.LED_Blau, &led.LED_User});
 }

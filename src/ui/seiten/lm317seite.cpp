@@ -45,15 +45,17 @@ QString mitEinheit(double wert, QChar dezimal, const char* einheit)
     return qs(ohmex::Zahlenausgabe(wert, dezimal.toLatin1())) + QString::fromUtf8(einheit);
 }
 
+const Hilfeverweis Hilfe{"LHilfe_LM317", "ILHilfe_LM317", {590, 462}, {616, 458}, 150};
+
 } // namespace
 
-Lm317Seite::Lm317Seite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet8", hilfe, eltern), m_dezimal(dezimal)
+Lm317Seite::Lm317Seite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet8", Hilfe, dezimal, eltern)
 {
-    steuerelementeAnlegen();
+    anlegen();
 }
 
-void Lm317Seite::steuerelementeAnlegen()
+void Lm317Seite::anlegen()
 {
     QWidget* p = innen();
 
@@ -366,4 +368,21 @@ void Lm317Seite::einstellungenSchreiben(ohmex::IniDatei& ini, char) const
     text("Eingabe_Rthja", LM317ner_E_Rthja);
     ini.Ganzzahl_schreiben(Abschnitt, "Reglerart", RG_317ner_Reglerart->ItemIndex());
     ini.Ganzzahl_schreiben(Abschnitt, "Gehaeuse", LM317_CB_Gehaeuse->currentIndex());
+}
+
+std::vector<Radiovorbereitung> Lm317Seite::radiovorbereitungen() const
+{
+    return {
+        {"RG_317ner_Reglerart",
+         {"Regler als Spannungsstabilisator", "Regler als Stromstabilisator"},
+         {30, 160},
+         {{1, 65}}},
+    };
+}
+
+void Lm317Seite::datenfileWerte(std::vector<double*>& werte)
+{
+    for (auto* r : {&LM317_Rthjc, &LM317_Rthja})
+        werte.insert(werte.end(), {&r->TO220, &r->TO247, &r->TO3, &r->TO92, &r->TO39, &r->DIP_PS, &r->DIP_D_PW,
+                                   &r->TO263, &r->SOT252, &r->SOT223});
 }

@@ -22,12 +22,14 @@ const QRect Schaltbildlage(Rechts + 1, 6, 324, 300);
 
 const QString Ohm = QString::fromUtf8("\u2126");
 
+const Hilfeverweis Hilfe{"LHilfe_NE555", "IHilfe_NE555", {590, 462}, {616, 458}, 160};
+
 } // namespace
 
-Ne555Seite::Ne555Seite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet9", hilfe, eltern), m_dezimal(dezimal)
+Ne555Seite::Ne555Seite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet9", Hilfe, dezimal, eltern)
 {
-    steuerelementeAnlegen();
+    anlegen();
 }
 
 QString Ne555Seite::Wert_Text(double wert, const QString& einheit) const
@@ -35,7 +37,7 @@ QString Ne555Seite::Wert_Text(double wert, const QString& einheit) const
     return qs(ohmex::Zahlenausgabe(wert, m_dezimal.toLatin1())) + einheit;
 }
 
-void Ne555Seite::steuerelementeAnlegen()
+void Ne555Seite::anlegen()
 {
     QWidget* p = innen();
 
@@ -238,4 +240,18 @@ void Ne555Seite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) cons
     ini.schreiben("NE555", "Tast", RG_NE555_Tast->eintrag(0)->text().toStdString());
     ini.Ganzzahl_schreiben("NE555", "asta_mono", RG_NE555_Multiart->ItemIndex());
     ini.Ganzzahl_schreiben("NE555", "Tastverh", RG_NE555_Tast->ItemIndex());
+}
+
+std::vector<Radiovorbereitung> Ne555Seite::radiovorbereitungen() const
+{
+    return {
+        {"RG_NE555_Multiart",
+         {"NE555 als astabiler Multivibrator", "NE555 als monostabiler Multivibrator"},
+         {30, 140},
+         {{1, 95}}},
+        {"RG_NE555_Tast",
+         {"Impuls- und Pausendauer einstellbar", "Impuls- und Pausendauer fest eingestellt"},
+         {20, 170},
+         {{1, 80}}},
+    };
 }

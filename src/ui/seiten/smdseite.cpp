@@ -34,10 +34,12 @@ QString zeilen(std::string text)
     return t;
 }
 
+const Hilfeverweis Hilfe{"LHilfe_SMD", "IHilfe_SMD", {582, 442}, {609, 439}, 190};
+
 } // namespace
 
-SmdSeite::SmdSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet12", hilfe, eltern), m_dezimal(dezimal)
+SmdSeite::SmdSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet12", Hilfe, dezimal, eltern)
 {
     anlegen();
 }

@@ -40,15 +40,17 @@ QLabel* Ueberschrift(const QString& text, QWidget* eltern, QRect lage)
     return l;
 }
 
+const Hilfeverweis Hilfe{"LHilfe_SternDreieck", "IHilfe_SternDreieck", {590, 462}, {616, 458}, 180};
+
 } // namespace
 
-SternDreieckSeite::SternDreieckSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet11", hilfe, eltern), m_dezimal(dezimal)
+SternDreieckSeite::SternDreieckSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet11", Hilfe, dezimal, eltern)
 {
-    steuerelementeAnlegen();
+    anlegen();
 }
 
-void SternDreieckSeite::steuerelementeAnlegen()
+void SternDreieckSeite::anlegen()
 {
     QWidget* p = innen();
     Ueberschrift(QStringLiteral("Stern-\nSchaltung"), p, QRect(8, 84, 104, 50));

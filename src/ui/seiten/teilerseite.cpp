@@ -34,23 +34,18 @@ constexpr int FeldLinks = 136, FeldBreite = 110, FeldHoehe = 23;
 constexpr int DahinterLinks = 250;
 const QRect BildLage(344, 62, 288, 352);
 
-// Keeps the selections of a load from calculating on the way.
-struct Ladevorgang {
-    explicit Ladevorgang(bool& laden) : m_laden(laden) { m_laden = true; }
-    ~Ladevorgang() { m_laden = false; }
-    bool& m_laden;
-};
+const Hilfeverweis Hilfe{"LHilfe_SpannTeiler", "IHilfe_SpannTeiler", {590, 462}, {616, 458}, 130};
 
 } // namespace
 
-TeilerSeite::TeilerSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet6", hilfe, eltern), m_dezimal(dezimal)
+TeilerSeite::TeilerSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet6", Hilfe, dezimal, eltern)
 {
     anlegen();
     // Until a mode is chosen the page shows the voltage divider without load, with the
     // first-start texts, so the cross checks find numbers even when the settings never arrive.
     Anfangstexte_setzen();
-    Ladevorgang laden(m_laden);
+    Ladevorgang laden(*this);
     Ansicht_setzen();
 }
 
@@ -311,7 +306,7 @@ void TeilerSeite::Ansicht_setzen()
                               : (last ? I_Spannung_belastet : I_Spannung_unbelastet);
     bild->show();
     SpT_L_RG->setText(qs(ohmex::Teiler_Gesamtformel(strom, last)));
-    if (m_laden)
+    if (laedt())
         return;
     if (strom)
         Stromteiler_Berechnung();
@@ -533,7 +528,7 @@ void TeilerSeite::Anfangstexte_setzen()
 void TeilerSeite::ersteWerte()
 {
     {
-        Ladevorgang laden(m_laden);
+        Ladevorgang laden(*this);
         SpT_RG_SpannungStrom->stillSetzen(0);
         SpT_RG_unbel_bel->setItemIndex(0);
     }
@@ -572,7 +567,7 @@ void TeilerSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
     Spannungsteiler.Ratio1 = ini.Zahl_lesen(AbschnittStrom, "Ratio1", "1", aktuell);
     Spannungsteiler.Ratio2 = ini.Zahl_lesen(AbschnittStrom, "Ratio2", "1", aktuell);
     {
-        Ladevorgang laden(m_laden);
+        Ladevorgang laden(*this);
         const int modus = ini.Ganzzahl_lesen(AbschnittSpannung, "SpannungStrom", 0, 0);
         SpT_RG_SpannungStrom->setItemIndex(std::min(modus, SpT_RG_SpannungStrom->anzahl() - 1));
         const int last = ini.Ganzzahl_lesen(AbschnittSpannung, "unbelbel", 0, 0);
@@ -605,4 +600,12 @@ void TeilerSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) con
     ini.Ganzzahl_schreiben(AbschnittStrom, "Last", SpT_RG_SpannungStrom->ItemIndex());
     ini.Zahl_schreiben(AbschnittStrom, "Ratio1", Spannungsteiler.Ratio1, aktuell);
     ini.Zahl_schreiben(AbschnittStrom, "Ratio2", Spannungsteiler.Ratio2, aktuell);
+}
+
+std::vector<Radiovorbereitung> TeilerSeite::radiovorbereitungen() const
+{
+    return {
+        {"SpT_RG_unbel_bel", {"ohne Last", "mit Last"}, {30, 150}, {{1, 85}}},
+        {"SpT_RG_SpannungStrom", {}, {30, 150}, {{1, 70}}},
+    };
 }

@@ -6,6 +6,8 @@
 #include "core/teiler.h"
 #include "ui/rechnerseite.h"
 
+#include <vector>
+
 #include <string>
 
 class Eingabefeld;
@@ -29,13 +31,14 @@ public:
         double Ratio1 = 0, Ratio2 = 0;
     };
 
-    TeilerSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    TeilerSeite(QChar dezimal, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // Section [Spannungsteiler] and [Stromteiler] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
+    std::vector<Radiovorbereitung> radiovorbereitungen() const override;
 
     // The calculation of each mode from the field texts; false when a text does not convert.
     bool Spannungsteiler_Berechnung();
@@ -120,10 +123,6 @@ private:
     void Ansicht_setzen();
     void Widerstand_uebergeben(Eingabefeld* feld);
 
-    QChar m_dezimal;
-    // Set while the settings or first-start values arrive: the selections then only set
-    // the view, and the one calculation at the end shows any text that does not convert.
-    bool m_laden = false;
 
     RadioGruppe* SpT_RG_SpannungStrom = nullptr;
     RadioGruppe* SpT_RG_unbel_bel = nullptr;

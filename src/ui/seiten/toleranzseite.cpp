@@ -89,15 +89,17 @@ private:
     QList<qreal> m_stopps;
 };
 
+const Hilfeverweis Hilfe{"LHilfe_Toleranz", "IHilfe_Toleranz", {590, 462}, {616, 458}, 120};
+
 } // namespace
 
-ToleranzSeite::ToleranzSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet5", hilfe, eltern), m_dezimal(dezimal)
+ToleranzSeite::ToleranzSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet5", Hilfe, dezimal, eltern)
 {
-    steuerelementeAnlegen();
+    anlegen();
 }
 
-void ToleranzSeite::steuerelementeAnlegen()
+void ToleranzSeite::anlegen()
 {
     QWidget* p = innen();
 
@@ -376,4 +378,15 @@ void ToleranzSeite::Wert_uebernehmen(double ohm)
     RG_Toleranzen_Auswahl->setItemIndex(ohmex::ArtR);
     emit anzeigenGewuenscht();
     Toleranz_Wert_anzeigen();
+}
+
+std::vector<Radiovorbereitung> ToleranzSeite::radiovorbereitungen() const
+{
+    return {
+        {"RG_Toleranzen_EReihen", {">20%", "20%", "10%", "5%", "2%", "1%"}, {18, 83, 148, 213, 278, 343}, {{5, 50}}},
+        {"RG_Toleranzen_Auswahl",
+         {"Widerstand ausw\u00E4hlen", "Spulen ausw\u00E4hlen", "Kondensator ausw\u00E4hlen"},
+         {15, 60, 105},
+         {{2, 40}}},
+    };
 }

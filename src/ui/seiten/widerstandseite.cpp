@@ -10,17 +10,29 @@
 #include "ui/radiogruppe.h"
 #include "ui/steuerelemente.h"
 
-
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr std::string_view Abschnitt = "Widerstand";
 
+using W = WiderstandSeite::Daten;
+constexpr std::array<Zahlschluessel<W>, 6> Schluessel{{
+    {"4_Ringe", "36500", &W::Wert_4R},
+    {"5_Ringe", "36500", &W::Wert_5R},
+    {"4_Toleranz", "10", &W::Toleranz_4R},
+    {"5_Toleranz", "10", &W::Toleranz_5R},
+    {"4_Spannung", "100", &W::Spannung_4R, true},
+    {"5_Spannung", "100", &W::Spannung_5R, true},
+}};
+
+const Hilfeverweis Hilfe{"LHilfe_R", "IHilfe_R", {582, 442}, {609, 439}, 90};
+
 } // namespace
 
-WiderstandSeite::WiderstandSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Farbcodeseite("TabSheet1", QStringLiteral("R"), ohmex::FarbenWiderstand, dezimal, hilfe, eltern)
+WiderstandSeite::WiderstandSeite(QChar dezimal, QWidget* eltern)
+    : Farbcodeseite("TabSheet1", QStringLiteral("R"), ohmex::FarbenWiderstand, dezimal, Hilfe, eltern)
 {
     anlegen();
 }
@@ -94,25 +106,14 @@ void WiderstandSeite::ersteAuswahl() { RG_Widerstand->setItemIndex(0); }
 
 void WiderstandSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    Widerstand.Wert_4R = ini.Zahl_lesen(Abschnitt, "4_Ringe", "36500", aktuell);
-    Widerstand.Wert_5R = ini.Zahl_lesen(Abschnitt, "5_Ringe", "36500", aktuell);
-    Widerstand.Toleranz_4R = ini.Zahl_lesen(Abschnitt, "4_Toleranz", "10", aktuell);
-    Widerstand.Toleranz_5R = ini.Zahl_lesen(Abschnitt, "5_Toleranz", "10", aktuell);
-    Widerstand.Spannung_4R = ini.EinfacheZahl_lesen(Abschnitt, "4_Spannung", 100, aktuell);
-    Widerstand.Spannung_5R = ini.EinfacheZahl_lesen(Abschnitt, "5_Spannung", 100, aktuell);
-    const int ringzahl = ini.Ganzzahl_lesen(Abschnitt, "Ringzahl", 0, 0);
-    RG_Widerstand->setItemIndex(std::min(ringzahl, RG_Widerstand->anzahl() - 1));
+    zahlenLesen<Daten>(ini, Abschnitt, Schluessel, Widerstand, aktuell);
+    auswahlLesen(ini, Abschnitt, "Ringzahl", RG_Widerstand);
 }
 
 void WiderstandSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    ini.Zahl_schreiben(Abschnitt, "4_Ringe", Widerstand.Wert_4R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "5_Ringe", Widerstand.Wert_5R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "4_Toleranz", Widerstand.Toleranz_4R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "5_Toleranz", Widerstand.Toleranz_5R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "4_Spannung", Widerstand.Spannung_4R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "5_Spannung", Widerstand.Spannung_5R, aktuell);
-    ini.Ganzzahl_schreiben(Abschnitt, "Ringzahl", RG_Widerstand->ItemIndex());
+    zahlenSchreiben<Daten>(ini, Abschnitt, Schluessel, Widerstand, aktuell);
+    auswahlSchreiben(ini, Abschnitt, "Ringzahl", RG_Widerstand);
 }
 
 // --- layout ---
