@@ -6,11 +6,12 @@
 #include "core/teiler.h"
 #include "ui/rechnerseite.h"
 
+#include <functional>
+
 #include <vector>
 
 #include <string>
 
-class Eingabefeld;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -61,29 +62,20 @@ private:
     };
 
     using Pruefung = QString (TeilerSeite::*)(double wert, const QString& text) const;
-    using Wirkung = bool (TeilerSeite::*)();
     enum class Ort { Spannung, SpannungLast, Strom, StromLast, Bauteile };
-    // One field of the page: where it stands, its caption, limits, checks and effect.
+    // One field of the page: where it stands, the quantity it shows, its effect and its row.
     struct Feldzeile {
         Ort ort;
         int zeile;
         const char* labelName;
-        const char* labelText;
-        const char* name;
-        const char* bezeichnung;
-        const char* hinweis;
-        ohmex::Teilergroesse groesse;
-        double unten, oben;
         Eingabefeld* TeilerSeite::*feld;
-        Pruefung vor, statt, nach;
-        Wirkung wirkung;
-        const char* nachText = "";
-        bool einheitNachUnten = true;
+        ohmex::Teilergroesse groesse;
+        std::function<void()> wirkung;
+        Feldbeschreibung b;
     };
 
     void anlegen();
-    Eingabefeld* feldAnlegen(const Feldzeile& z, QWidget* eltern);
-    void Anfangstexte_setzen();
+    Eingabefeld* feldAnlegen(Feldzeile z, QWidget* eltern);
 
     bool stromteiler() const;
     bool mitLast() const;
@@ -93,9 +85,9 @@ private:
     // A field's value for a calculation, or the value a Vorgabe is about to write into it.
     double lesen(const Eingabefeld* feld, const Vorgabe& v = {}) const;
     // Reads every value first, then writes the Vorgabe and the results; throws Feldfehler.
-    void Spannungsteiler_rechnen(const Vorgabe& v = {});
-    void Stromteiler_rechnen(const Vorgabe& v = {});
-    void Verhaeltnis_anzeigen(bool strom, double v);
+    void spannungsteilerRechnen(const Vorgabe& v = {});
+    void stromteilerRechnen(const Vorgabe& v = {});
+    void verhaeltnisAnzeigen(bool strom, double v);
 
     // Cross checks; an empty text passes.
     QString SpT_E_U_pruefen(double U, const QString& text) const;
@@ -106,22 +98,14 @@ private:
     QString SpT_E_Strom_UL_pruefen(double UL, const QString& text) const;
     QString SpT_E_Strom_RL_pruefen(double RL, const QString& text) const;
 
-    // What an accepted field changes besides its own text; false when a text does not convert.
-    bool QF_aus_I_berechnen();
-    bool I_aus_QF_berechnen();
-    bool RL_aus_IL_berechnen();
-    bool IL_aus_RL_berechnen();
-    bool Strom_RL_aus_UL_berechnen();
-    bool Strom_UL_aus_RL_berechnen();
-    bool R1_eingegeben();
-    bool R2_eingegeben();
-    bool Widerstand_eingegeben(bool R2);
-    bool Gesamtwiderstand_eingegeben();
+    // What an accepted resistance changes besides its own text; false when a text does not convert.
+    bool widerstandEingegeben(bool R2);
+    bool gesamtwiderstandEingegeben();
 
     void SpT_RG_SpannungStromClick();
     void SpT_RG_unbel_belClick();
-    void Ansicht_setzen();
-    void Widerstand_uebergeben(Eingabefeld* feld);
+    void ansichtSetzen();
+    void widerstandWeitergeben(Eingabefeld* feld);
 
 
     RadioGruppe* SpT_RG_SpannungStrom = nullptr;
