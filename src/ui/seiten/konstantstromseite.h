@@ -55,8 +55,7 @@ private:
     void anlegen();
     void eingabenAnlegen(QGroupBox* kasten);
     void ausgabenAnlegen(QGroupBox* kasten);
-    void feldAnlegen(Eingabefeld* KonstantstromSeite::*ziel, QGroupBox* kasten, const QString& name,
-                     const QString& bezeichnung, int oben, double unten, double obenGrenze, const QString& einheit);
+    void feldAnlegen(Eingabefeld* KonstantstromSeite::*ziel, QGroupBox* kasten, int oben, Feldbeschreibung b);
     void RG_kStrom_SchaltungClick();
     void RG_kStrom_npnpnpClick();
     void kStrom_E_Uf_uebernehmen(double wert);
