@@ -54,6 +54,7 @@ struct Feldbeschreibung {
     // The field's text in the settings file: section, key and the text a missing key gives
     // (',' for the separator); no key: the page keeps the field some other way.
     std::string_view abschnitt, schluessel, dateiVorgabe;
+    bool zuruecklesen = true; // false: only written, the start takes the value from elsewhere
     // The text of the very first start (',' for the separator); none: the page sets it.
     const char* ersterText = nullptr;
 };

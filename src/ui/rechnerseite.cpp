@@ -136,7 +136,7 @@ void Rechnerseite::felderLesen(const ohmex::IniDatei& ini, char aktuell)
 {
     for (Eingabefeld* feld : m_felder) {
         const auto& b = feld->beschreibung();
-        if (!b.schluessel.empty())
+        if (!b.schluessel.empty() && b.zuruecklesen)
             feld->setText(qs(ini.Text_lesen(b.abschnitt, b.schluessel, b.dateiVorgabe, aktuell)));
     }
 }
