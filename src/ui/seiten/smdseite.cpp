@@ -16,9 +16,14 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <array>
+
 namespace {
 
 constexpr std::string_view Abschnitt = "SMD";
+
+using D = SmdSeite::Daten;
+constexpr std::array<Zahlschluessel<D>, 2> Werte{{{"Wert_R", "4700", &D::Wert_R}, {"Wert_C", "1e-7", &D::Wert_C}}};
 constexpr int RechtsLinks = 496, RechtsBreite = 130;
 constexpr int Links = 16, Breite = 460;
 
@@ -151,19 +156,16 @@ void SmdSeite::ersteAuswahl() { SMD_RG_Bauteil->setItemIndex(0); }
 void SmdSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
     ersteWerte();
-    SMD.Wert_R = ini.Zahl_lesen(Abschnitt, "Wert_R", "4700", aktuell);
-    SMD.Wert_C = ini.Zahl_lesen(Abschnitt, "Wert_C", "1e-7", aktuell);
+    zahlenLesen<Daten>(ini, Abschnitt, Werte, SMD, aktuell);
     SMD.Code_R = qs(ini.Rohtext_lesen(Abschnitt, "Code_R", "472"));
     SMD.Code_C = qs(ini.Rohtext_lesen(Abschnitt, "Code_C", "104"));
-    const int bauteil = ini.Ganzzahl_lesen(Abschnitt, "Bauteil", 0, 0);
-    SMD_RG_Bauteil->setItemIndex(std::min(bauteil, SMD_RG_Bauteil->anzahl() - 1));
+    auswahlLesen(ini, Abschnitt, "Bauteil", SMD_RG_Bauteil);
 }
 
 void SmdSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    ini.Ganzzahl_schreiben(Abschnitt, "Bauteil", SMD_RG_Bauteil->ItemIndex());
-    ini.Zahl_schreiben(Abschnitt, "Wert_R", SMD.Wert_R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "Wert_C", SMD.Wert_C, aktuell);
+    auswahlSchreiben(ini, Abschnitt, "Bauteil", SMD_RG_Bauteil);
+    zahlenSchreiben<Daten>(ini, Abschnitt, Werte, SMD, aktuell);
     ini.schreiben(Abschnitt, "Code_R", SMD.Code_R.toStdString());
     ini.schreiben(Abschnitt, "Code_C", SMD.Code_C.toStdString());
 }

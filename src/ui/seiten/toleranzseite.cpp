@@ -19,9 +19,19 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
+
+constexpr std::string_view Abschnitt = "Toleranz";
+
+using D = ToleranzSeite::Daten;
+constexpr std::array<Zahlschluessel<D>, 3> Schluessel{{
+    {"Eingabe_R", "130", &D::Toleranz_R},
+    {"Eingabe_L", "8e-8", &D::Toleranz_L},
+    {"Eingabe_C", "3e-11", &D::Toleranz_C},
+}};
 
 const QSize Bildgroesse(240, 110);
 
@@ -338,22 +348,17 @@ void ToleranzSeite::ersteWerte()
 
 void ToleranzSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    Toleranz.Toleranz_R = ini.Zahl_lesen("Toleranz", "Eingabe_R", "130", aktuell);
-    Toleranz.Toleranz_L = ini.Zahl_lesen("Toleranz", "Eingabe_L", "8e-8", aktuell);
-    Toleranz.Toleranz_C = ini.Zahl_lesen("Toleranz", "Eingabe_C", "3e-11", aktuell);
-    const int art = ini.Ganzzahl_lesen("Toleranz", "Auswahl", 0, 0);
-    RG_Toleranzen_Auswahl->setItemIndex(std::min(art, RG_Toleranzen_Auswahl->anzahl() - 1));
-    const int reihe = ini.Ganzzahl_lesen("Toleranz", "E-Reihe", 2, 2);
+    zahlenLesen<Daten>(ini, Abschnitt, Schluessel, Toleranz, aktuell);
+    auswahlLesen(ini, Abschnitt, "Auswahl", RG_Toleranzen_Auswahl);
+    const int reihe = ini.Ganzzahl_lesen(Abschnitt, "E-Reihe", 2, 2);
     RG_Toleranzen_EReihen->setItemIndex(std::min(reihe, RG_Toleranzen_EReihen->anzahl() - 1));
 }
 
 void ToleranzSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    ini.Zahl_schreiben("Toleranz", "Eingabe_R", Toleranz.Toleranz_R, aktuell);
-    ini.Zahl_schreiben("Toleranz", "Eingabe_L", Toleranz.Toleranz_L, aktuell);
-    ini.Zahl_schreiben("Toleranz", "Eingabe_C", Toleranz.Toleranz_C, aktuell);
-    ini.Ganzzahl_schreiben("Toleranz", "Auswahl", RG_Toleranzen_Auswahl->ItemIndex());
-    ini.Ganzzahl_schreiben("Toleranz", "E-Reihe", RG_Toleranzen_EReihen->ItemIndex());
+    zahlenSchreiben<Daten>(ini, Abschnitt, Schluessel, Toleranz, aktuell);
+    auswahlSchreiben(ini, Abschnitt, "Auswahl", RG_Toleranzen_Auswahl);
+    auswahlSchreiben(ini, Abschnitt, "E-Reihe", RG_Toleranzen_EReihen);
 }
 
 void ToleranzSeite::Wert_uebernehmen(double ohm)
