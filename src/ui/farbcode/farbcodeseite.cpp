@@ -43,6 +43,14 @@ Farbspalte* Farbcodeseite::spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bo
     return spalte;
 }
 
+Farbspalte* Farbcodeseite::spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern,
+                                         std::function<void()> klick)
+{
+    Farbspalte* spalte = spalteAnlegen(s, ziffern);
+    connect(spalte, &RadioGruppe::Click, this, std::move(klick));
+    return spalte;
+}
+
 void Farbcodeseite::rahmenAnlegen(Koerperform form, const RadioGruppe* vorbild)
 {
     m_legende = new Farblegende(m_kuerzel + "_Farben", m_tabelle, innen());

@@ -35,14 +35,8 @@ protected:
 
     // A colour column of the page's table; digit columns are narrow.
     Farbspalte* spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern);
-    // The same with the page's click handler attached.
-    template <class Seite>
-    Farbspalte* spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern, void (Seite::*klick)())
-    {
-        Farbspalte* spalte = spalteAnlegen(s, ziffern);
-        connect(spalte, &RadioGruppe::Click, static_cast<Seite*>(this), klick);
-        return spalte;
-    }
+    // The same with what a click on it does.
+    Farbspalte* spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern, std::function<void()> klick);
     // Legend (rows aligned with `vorbild`) and drawing; call once all columns exist.
     void rahmenAnlegen(Koerperform form, const RadioGruppe* vorbild);
     // The choice of code or kind, top right, with the page's click handler (the switch).

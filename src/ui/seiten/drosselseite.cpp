@@ -41,13 +41,15 @@ void DrosselSeite::anlegen()
 {
     using namespace ohmex;
     RG_L_Kennung = spalteAnlegen(RG_L_Kennung_Spalte, true);
-    RG_L_1 = spalteAnlegen(RG_L_1_Spalte, true, &DrosselSeite::RG_L_1Click);
-    RG_L_2 = spalteAnlegen(RG_L_2_Spalte, true, &DrosselSeite::RG_L_2Click);
-    RG_L_3 = spalteAnlegen(RG_L_3_Spalte, true, &DrosselSeite::RG_L_3Click);
-    RG_L_M_IEC = spalteAnlegen(RG_L_M_IEC_Spalte, false, &DrosselSeite::RG_L_M_IECClick);
-    RG_L_M_Jahre = spalteAnlegen(RG_L_M_Jahre_Spalte, false, &DrosselSeite::RG_L_M_JahreClick);
-    RG_L_T_IEC = spalteAnlegen(RG_L_T_IEC_Spalte, false, &DrosselSeite::RG_L_T_IECClick);
-    RG_L_T_Jahre = spalteAnlegen(RG_L_T_Jahre_Spalte, false, &DrosselSeite::RG_L_T_JahreClick);
+    RG_L_1 = spalteAnlegen(RG_L_1_Spalte, true, [this] { Ziffernring_geklickt(RG_L_1, Shape24, 0); });
+    RG_L_2 = spalteAnlegen(RG_L_2_Spalte, true, [this] { Ziffernring_geklickt(RG_L_2, Shape25, 1); });
+    RG_L_3 = spalteAnlegen(RG_L_3_Spalte, true, [this] { Ziffernring_geklickt(RG_L_3, Shape28, 2); });
+    RG_L_M_IEC = spalteAnlegen(RG_L_M_IEC_Spalte, false, [this] { Multiring_geklickt(RG_L_M_IEC, Shape26); });
+    RG_L_M_Jahre =
+        spalteAnlegen(RG_L_M_Jahre_Spalte, false, [this] { Multiring_geklickt(RG_L_M_Jahre, Shape68); });
+    RG_L_T_IEC = spalteAnlegen(RG_L_T_IEC_Spalte, false, [this] { Toleranzring_geklickt(RG_L_T_IEC, Shape27); });
+    RG_L_T_Jahre =
+        spalteAnlegen(RG_L_T_Jahre_Spalte, false, [this] { Toleranzring_geklickt(RG_L_T_Jahre, Shape63); });
     // The identification column holds one inert item, at the height of the silver row.
     for (int i = 0; i < RG_L_Kennung->anzahl(); ++i)
         RG_L_Kennung->eintrag(i)->setVisible(i == L_Kennring);
@@ -194,9 +196,6 @@ void DrosselSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int 
     L_Toleranzen_berechnen();
 }
 
-void DrosselSeite::RG_L_1Click() { Ziffernring_geklickt(RG_L_1, Shape24, 0); }
-void DrosselSeite::RG_L_2Click() { Ziffernring_geklickt(RG_L_2, Shape25, 1); }
-void DrosselSeite::RG_L_3Click() { Ziffernring_geklickt(RG_L_3, Shape28, 2); }
 
 void DrosselSeite::Multiring_geklickt(Farbspalte* spalte, Farbring* ring)
 {
@@ -205,8 +204,6 @@ void DrosselSeite::Multiring_geklickt(Farbspalte* spalte, Farbring* ring)
     L_Toleranzen_berechnen();
 }
 
-void DrosselSeite::RG_L_M_IECClick() { Multiring_geklickt(RG_L_M_IEC, Shape26); }
-void DrosselSeite::RG_L_M_JahreClick() { Multiring_geklickt(RG_L_M_Jahre, Shape68); }
 
 void DrosselSeite::Toleranzring_geklickt(Farbspalte* spalte, Farbring* ring)
 {
@@ -219,8 +216,6 @@ void DrosselSeite::Toleranzring_geklickt(Farbspalte* spalte, Farbring* ring)
     L_E_T->setText(qs(ohmex::L_Toleranz_Text(aktuelleToleranz(), dezimal())));
 }
 
-void DrosselSeite::RG_L_T_IECClick() { Toleranzring_geklickt(RG_L_T_IEC, Shape27); }
-void DrosselSeite::RG_L_T_JahreClick() { Toleranzring_geklickt(RG_L_T_Jahre, Shape63); }
 
 // --- display routines ---
 

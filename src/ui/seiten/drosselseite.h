@@ -52,13 +52,6 @@ private:
     Farbspalte* multiSpalte() const;
 
     void RG_DrosselClick();
-    void RG_L_1Click();
-    void RG_L_2Click();
-    void RG_L_3Click();
-    void RG_L_M_IECClick();
-    void RG_L_M_JahreClick();
-    void RG_L_T_IECClick();
-    void RG_L_T_JahreClick();
     void Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
     void Multiring_geklickt(Farbspalte* spalte, Farbring* ring);
     void Toleranzring_geklickt(Farbspalte* spalte, Farbring* ring);

@@ -40,14 +40,14 @@ KondensatorSeite::KondensatorSeite(QChar dezimal, QWidget* eltern)
 void KondensatorSeite::anlegen()
 {
     using namespace ohmex;
-    RG_C_1 = spalteAnlegen(RG_C_1_Spalte, true, &KondensatorSeite::RG_C_1Click);
-    RG_C_2 = spalteAnlegen(RG_C_2_Spalte, true, &KondensatorSeite::RG_C_2Click);
-    RG_C_M_Ker = spalteAnlegen(RG_C_M_Ker_Spalte, false, &KondensatorSeite::RG_C_M_KerClick);
-    RG_C_M_Tan = spalteAnlegen(RG_C_M_Tan_Spalte, false, &KondensatorSeite::RG_C_M_TanClick);
-    RG_C_T_U10 = spalteAnlegen(RG_C_T_U10_Spalte, false, &KondensatorSeite::RG_C_T_U10Click);
-    RG_C_T_O10 = spalteAnlegen(RG_C_T_O10_Spalte, false, &KondensatorSeite::RG_C_T_O10Click);
-    RG_C_U_Ker = spalteAnlegen(RG_C_U_Ker_Spalte, false, &KondensatorSeite::RG_C_U_KerClick);
-    RG_C_U_Tan = spalteAnlegen(RG_C_U_Tan_Spalte, false, &KondensatorSeite::RG_C_U_TanClick);
+    RG_C_1 = spalteAnlegen(RG_C_1_Spalte, true, [this] { Ziffernring_geklickt(RG_C_1, Shape44, 0); });
+    RG_C_2 = spalteAnlegen(RG_C_2_Spalte, true, [this] { Ziffernring_geklickt(RG_C_2, Shape45, 1); });
+    RG_C_M_Ker = spalteAnlegen(RG_C_M_Ker_Spalte, false, [this] { Multiring_geklickt(RG_C_M_Ker); });
+    RG_C_M_Tan = spalteAnlegen(RG_C_M_Tan_Spalte, false, [this] { Multiring_geklickt(RG_C_M_Tan); });
+    RG_C_T_U10 = spalteAnlegen(RG_C_T_U10_Spalte, false, [this] { Toleranzring_geklickt(RG_C_T_U10, true); });
+    RG_C_T_O10 = spalteAnlegen(RG_C_T_O10_Spalte, false, [this] { Toleranzring_geklickt(RG_C_T_O10, false); });
+    RG_C_U_Ker = spalteAnlegen(RG_C_U_Ker_Spalte, false, [this] { Spannungsring_geklickt(RG_C_U_Ker); });
+    RG_C_U_Tan = spalteAnlegen(RG_C_U_Tan_Spalte, false, [this] { Spannungsring_geklickt(RG_C_U_Tan); });
     // Until the first kind switch: the ceramic columns above 10 pF.
     RG_C_M_Tan->hide();
     RG_C_T_U10->hide();
@@ -214,8 +214,6 @@ void KondensatorSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, 
     C_Toleranzen_berechnen();
 }
 
-void KondensatorSeite::RG_C_1Click() { Ziffernring_geklickt(RG_C_1, Shape44, 0); }
-void KondensatorSeite::RG_C_2Click() { Ziffernring_geklickt(RG_C_2, Shape45, 1); }
 
 void KondensatorSeite::Multiring_geklickt(Farbspalte* spalte)
 {
@@ -227,8 +225,6 @@ void KondensatorSeite::Multiring_geklickt(Farbspalte* spalte)
     }
 }
 
-void KondensatorSeite::RG_C_M_KerClick() { Multiring_geklickt(RG_C_M_Ker); }
-void KondensatorSeite::RG_C_M_TanClick() { Multiring_geklickt(RG_C_M_Tan); }
 
 void KondensatorSeite::Toleranzring_geklickt(Farbspalte* spalte, bool untererBereich)
 {
@@ -242,8 +238,6 @@ void KondensatorSeite::Toleranzring_geklickt(Farbspalte* spalte, bool untererBer
     C_E_T->setText(qs(ohmex::C_Toleranz_Text(untererBereich, t, dezimal())));
 }
 
-void KondensatorSeite::RG_C_T_U10Click() { Toleranzring_geklickt(RG_C_T_U10, true); }
-void KondensatorSeite::RG_C_T_O10Click() { Toleranzring_geklickt(RG_C_T_O10, false); }
 
 void KondensatorSeite::Spannungsring_geklickt(Farbspalte* spalte)
 {
@@ -258,8 +252,6 @@ void KondensatorSeite::Spannungsring_geklickt(Farbspalte* spalte)
     C_Spannung_anzeigen();
 }
 
-void KondensatorSeite::RG_C_U_KerClick() { Spannungsring_geklickt(RG_C_U_Ker); }
-void KondensatorSeite::RG_C_U_TanClick() { Spannungsring_geklickt(RG_C_U_Tan); }
 
 // --- display routines ---
 

@@ -56,14 +56,6 @@ private:
     std::string& aktuellerRingText();
 
     void RG_KondensatoreClick();
-    void RG_C_1Click();
-    void RG_C_2Click();
-    void RG_C_M_KerClick();
-    void RG_C_M_TanClick();
-    void RG_C_T_U10Click();
-    void RG_C_T_O10Click();
-    void RG_C_U_KerClick();
-    void RG_C_U_TanClick();
     void Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
     void Multiring_geklickt(Farbspalte* spalte);
     void Toleranzring_geklickt(Farbspalte* spalte, bool untererBereich);

@@ -40,12 +40,12 @@ WiderstandSeite::WiderstandSeite(QChar dezimal, QWidget* eltern)
 void WiderstandSeite::anlegen()
 {
     using namespace ohmex;
-    RG_R_1 = spalteAnlegen(RG_R_1_Spalte, true, &WiderstandSeite::RG_R_1Click);
-    RG_R_2 = spalteAnlegen(RG_R_2_Spalte, true, &WiderstandSeite::RG_R_2Click);
-    RG_R_3 = spalteAnlegen(RG_R_3_Spalte, true, &WiderstandSeite::RG_R_3Click);
-    RG_R_M = spalteAnlegen(RG_R_M_Spalte, false, &WiderstandSeite::RG_R_MClick);
-    RG_R_T = spalteAnlegen(RG_R_T_Spalte, false, &WiderstandSeite::RG_R_TClick);
-    RG_R_U = spalteAnlegen(RG_R_U_Spalte, false, &WiderstandSeite::RG_R_UClick);
+    RG_R_1 = spalteAnlegen(RG_R_1_Spalte, true, [this] { Ziffernring_geklickt(RG_R_1, Shape1, 0); });
+    RG_R_2 = spalteAnlegen(RG_R_2_Spalte, true, [this] { Ziffernring_geklickt(RG_R_2, Shape2, 1); });
+    RG_R_3 = spalteAnlegen(RG_R_3_Spalte, true, [this] { Ziffernring_geklickt(RG_R_3, Shape3, 2); });
+    RG_R_M = spalteAnlegen(RG_R_M_Spalte, false, [this] { RG_R_MClick(); });
+    RG_R_T = spalteAnlegen(RG_R_T_Spalte, false, [this] { RG_R_TClick(); });
+    RG_R_U = spalteAnlegen(RG_R_U_Spalte, false, [this] { RG_R_UClick(); });
 
     // The drawing places its rings above the columns, so these stand first.
     spaltenAnordnen();
@@ -158,9 +158,6 @@ void WiderstandSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, i
     R_Toleranzen_berechnen();
 }
 
-void WiderstandSeite::RG_R_1Click() { Ziffernring_geklickt(RG_R_1, Shape1, 0); }
-void WiderstandSeite::RG_R_2Click() { Ziffernring_geklickt(RG_R_2, Shape2, 1); }
-void WiderstandSeite::RG_R_3Click() { Ziffernring_geklickt(RG_R_3, Shape3, 2); }
 
 void WiderstandSeite::RG_R_MClick()
 {

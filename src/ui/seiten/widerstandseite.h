@@ -53,9 +53,6 @@ private:
     std::string& aktuellerRingText();
 
     void RG_WiderstandClick();
-    void RG_R_1Click();
-    void RG_R_2Click();
-    void RG_R_3Click();
     void RG_R_MClick();
     void RG_R_TClick();
     void RG_R_UClick();
