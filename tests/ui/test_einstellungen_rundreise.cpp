@@ -155,7 +155,7 @@ QString umgeschrieben(QString text, char von, char nach)
 
 } // namespace
 
-TEST(Einstellungsdatei, JederSchluesselUeberstehtDenNeustart)
+TEST(Sitzung, JederSchluesselUeberstehtDenNeustart)
 {
     for (char d : {',', '.'}) {
         SCOPED_TRACE(d);
@@ -179,7 +179,7 @@ TEST(Einstellungsdatei, JederSchluesselUeberstehtDenNeustart)
     }
 }
 
-TEST(Einstellungsdatei, GeschriebenMitEinemTrennerGelesenMitDemAnderen)
+TEST(Sitzung, GeschriebenMitEinemTrennerGelesenMitDemAnderen)
 {
     for (const auto& [schreiben, lesen] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
         SCOPED_TRACE(std::string(1, schreiben) + " -> " + lesen);
@@ -225,7 +225,7 @@ const std::filesystem::path Vorlagen = std::filesystem::path(__FILE__).parent_pa
 
 // Files written by an earlier build with every page away from its first start: read and
 // written back, they come out byte for byte as they went in.
-TEST(Einstellungsdatei, GespeicherteDateiBleibtByteGleich)
+TEST(Sitzung, GespeicherteDateiBleibtByteGleich)
 {
     for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
         SCOPED_TRACE(d);
@@ -248,7 +248,7 @@ TEST(Einstellungsdatei, GespeicherteDateiBleibtByteGleich)
 }
 
 // A first start writes every section in the order files have always had.
-TEST(Einstellungsdatei, ErsterStartSchreibtDieBekannteDatei)
+TEST(Sitzung, ErsterStartSchreibtDieBekannteDatei)
 {
     for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
         SCOPED_TRACE(d);
