@@ -121,32 +121,46 @@ void Rechnerseite::radioknoepfeVorbereiten()
 Eingabefeld* Rechnerseite::neuesFeld(Feldbeschreibung beschreibung, QWidget* eltern)
 {
     auto* feld = new Eingabefeld(std::move(beschreibung), m_dezimal, eltern);
-    m_felder << feld;
+    m_behalten.push_back({feld, {}, {}});
     return feld;
+}
+
+void Rechnerseite::wertBehalten(std::function<void(const ohmex::IniDatei&)> lesen,
+                                std::function<void(ohmex::IniDatei&)> schreiben)
+{
+    m_behalten.push_back({nullptr, std::move(lesen), std::move(schreiben)});
 }
 
 void Rechnerseite::felderErsteTexte()
 {
-    for (Eingabefeld* feld : m_felder)
-        if (const char* text = feld->beschreibung().ersterText)
-            feld->setText(mitTrenner(text, m_dezimal));
+    for (const auto& w : m_behalten)
+        if (const char* text = w.feld ? w.feld->beschreibung().ersterText : nullptr)
+            w.feld->setText(mitTrenner(text, m_dezimal));
 }
 
 void Rechnerseite::felderLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    for (Eingabefeld* feld : m_felder) {
-        const auto& b = feld->beschreibung();
+    for (const auto& w : m_behalten) {
+        if (!w.feld) {
+            w.lesen(ini);
+            continue;
+        }
+        const auto& b = w.feld->beschreibung();
         if (!b.schluessel.empty() && b.zuruecklesen)
-            feld->setText(qs(ini.Text_lesen(b.abschnitt, b.schluessel, b.dateiVorgabe, aktuell)));
+            w.feld->setText(qs(ini.Text_lesen(b.abschnitt, b.schluessel, b.dateiVorgabe, aktuell)));
     }
 }
 
 void Rechnerseite::felderSchreiben(ohmex::IniDatei& ini) const
 {
-    for (const Eingabefeld* feld : m_felder) {
-        const auto& b = feld->beschreibung();
+    for (const auto& w : m_behalten) {
+        if (!w.feld) {
+            w.schreiben(ini);
+            continue;
+        }
+        const auto& b = w.feld->beschreibung();
         if (!b.schluessel.empty())
-            ini.schreiben(b.abschnitt, b.schluessel, feld->text().toStdString());
+            ini.schreiben(b.abschnitt, b.schluessel, w.feld->text().toStdString());
     }
 }
 

@@ -7,7 +7,6 @@
 #include "ui/eingabefeld.h"
 
 #include <QColor>
-#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -104,7 +103,11 @@ protected:
     // one with a first-start text gets it at a first start.
     Eingabefeld* neuesFeld(Feldbeschreibung beschreibung, QWidget* eltern);
 
-    // The shared loops over the page's fields, in the order they were made.
+    // A kept value that is no field text (a list's index, say), in its place among the fields.
+    void wertBehalten(std::function<void(const ohmex::IniDatei&)> lesen,
+                      std::function<void(ohmex::IniDatei&)> schreiben);
+
+    // The shared loops over the page's fields and kept values, in the order they were made.
     void felderErsteTexte();
     void felderLesen(const ohmex::IniDatei& ini, char aktuell);
     void felderSchreiben(ohmex::IniDatei& ini) const;
@@ -143,5 +146,10 @@ private:
     QLabel* m_hilfeBild;
     int m_kontext;
     bool m_laden = false;
-    QList<Eingabefeld*> m_felder;
+    struct Behalten {
+        Eingabefeld* feld; // none: a kept value of its own
+        std::function<void(const ohmex::IniDatei&)> lesen;
+        std::function<void(ohmex::IniDatei&)> schreiben;
+    };
+    std::vector<Behalten> m_behalten;
 };
