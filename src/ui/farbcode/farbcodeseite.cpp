@@ -79,7 +79,7 @@ Eingabefeld* Farbcodeseite::feldAnlegen(const QString& labelText, const Feldbesc
     QString labelName = b.name;
     labelName.replace(QStringLiteral("_E_"), QStringLiteral("_L_"));
     Beschriftung(labelName, labelText, innen(), {RechtsLinks, m_rechtsY, RechtsBreite, 16});
-    auto* feld = new Eingabefeld(b, m_dezimal, innen());
+    auto* feld = neuesFeld(b, innen());
     feld->setGeometry(RechtsLinks, m_rechtsY + 17, RechtsBreite, 23);
     m_rechtsY += 46;
     return feld;

@@ -81,7 +81,7 @@ void SmdSeite::anlegen()
         return qs(ohmex::SMD_Meldung_keinCode(text.toStdString(), art(kondensator())));
     };
     code.uebernehmen = [this](double w) { SMD_E_Code_uebernehmen(w); };
-    SMD_E_Code = new Eingabefeld(code, m_dezimal, p);
+    SMD_E_Code = neuesFeld(code, p);
     SMD_E_Code->setGeometry(Links, y + 17, 150, 23);
 
     Beschriftung(QStringLiteral("SMD_L_Wert"), QStringLiteral("Wert"), p, {Links + 170, y, 150, 16});
@@ -101,7 +101,7 @@ void SmdSeite::anlegen()
                                          ohmex::Grenzwert(oben, dezimal()), e));
     };
     wert.uebernehmen = [this](double w) { SMD_E_Wert_uebernehmen(w); };
-    SMD_E_Wert = new Eingabefeld(wert, m_dezimal, p);
+    SMD_E_Wert = neuesFeld(wert, p);
     SMD_E_Wert->setGeometry(Links + 170, y + 17, 150, 23);
 
     SMD_L_Formen = Beschriftung(QStringLiteral("SMD_L_Formen"), {}, p, {Links, y + 44, Breite, 32});

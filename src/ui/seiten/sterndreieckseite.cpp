@@ -111,7 +111,7 @@ std::array<Eingabefeld*, 3> SternDreieckSeite::seiteAnlegen(QGroupBox* kasten, c
             else
                 Stern_Berechnung();
         };
-        auto* feld = new Eingabefeld(std::move(f), m_dezimal, kasten);
+        auto* feld = neuesFeld(std::move(f), kasten);
         feld->setGeometry(140, oben, 146, Zeilenhoehe);
         felder[static_cast<std::size_t>(i)] = feld;
     }

@@ -133,7 +133,7 @@ void ToleranzSeite::anlegen()
     feld.oben = 1e27;
     feld.einheit = [this] { return Einheit(); };
     feld.uebernehmen = [this](double wert) { Toleranz_E_Wert_uebernehmen(wert); };
-    Toleranz_E_Wert = new Eingabefeld(std::move(feld), m_dezimal, p);
+    Toleranz_E_Wert = neuesFeld(std::move(feld), p);
     Toleranz_E_Wert->setAlignment(Qt::AlignCenter);
     Toleranz_E_Wert->setGeometry(252, 70, 140, 26);
 
