@@ -41,15 +41,15 @@ void DrosselSeite::anlegen()
 {
     using namespace ohmex;
     RG_L_Kennung = spalteAnlegen(RG_L_Kennung_Spalte, true);
-    RG_L_1 = spalteAnlegen(RG_L_1_Spalte, true, [this] { Ziffernring_geklickt(RG_L_1, Shape24, 0); });
-    RG_L_2 = spalteAnlegen(RG_L_2_Spalte, true, [this] { Ziffernring_geklickt(RG_L_2, Shape25, 1); });
-    RG_L_3 = spalteAnlegen(RG_L_3_Spalte, true, [this] { Ziffernring_geklickt(RG_L_3, Shape28, 2); });
-    RG_L_M_IEC = spalteAnlegen(RG_L_M_IEC_Spalte, false, [this] { Multiring_geklickt(RG_L_M_IEC, Shape26); });
+    RG_L_1 = spalteAnlegen(RG_L_1_Spalte, true, [this] { ziffernringGeklickt(RG_L_1, Shape24, 0); });
+    RG_L_2 = spalteAnlegen(RG_L_2_Spalte, true, [this] { ziffernringGeklickt(RG_L_2, Shape25, 1); });
+    RG_L_3 = spalteAnlegen(RG_L_3_Spalte, true, [this] { ziffernringGeklickt(RG_L_3, Shape28, 2); });
+    RG_L_M_IEC = spalteAnlegen(RG_L_M_IEC_Spalte, false, [this] { multiringGeklickt(RG_L_M_IEC, Shape26); });
     RG_L_M_Jahre =
-        spalteAnlegen(RG_L_M_Jahre_Spalte, false, [this] { Multiring_geklickt(RG_L_M_Jahre, Shape68); });
-    RG_L_T_IEC = spalteAnlegen(RG_L_T_IEC_Spalte, false, [this] { Toleranzring_geklickt(RG_L_T_IEC, Shape27); });
+        spalteAnlegen(RG_L_M_Jahre_Spalte, false, [this] { multiringGeklickt(RG_L_M_Jahre, Shape68); });
+    RG_L_T_IEC = spalteAnlegen(RG_L_T_IEC_Spalte, false, [this] { toleranzringGeklickt(RG_L_T_IEC, Shape27); });
     RG_L_T_Jahre =
-        spalteAnlegen(RG_L_T_Jahre_Spalte, false, [this] { Toleranzring_geklickt(RG_L_T_Jahre, Shape63); });
+        spalteAnlegen(RG_L_T_Jahre_Spalte, false, [this] { toleranzringGeklickt(RG_L_T_Jahre, Shape63); });
     // The identification column holds one inert item, at the height of the silver row.
     for (int i = 0; i < RG_L_Kennung->anzahl(); ++i)
         RG_L_Kennung->eintrag(i)->setVisible(i == L_Kennring);
@@ -189,7 +189,7 @@ void DrosselSeite::RG_DrosselClick()
     L_E_Reihe();
 }
 
-void DrosselSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
+void DrosselSeite::ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
 {
     spalte->klickSetzen(ring);
     L_berechnen_und_anzeigen(ring->kernfarbe(), Stelle);
@@ -197,7 +197,7 @@ void DrosselSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int 
 }
 
 
-void DrosselSeite::Multiring_geklickt(Farbspalte* spalte, Farbring* ring)
+void DrosselSeite::multiringGeklickt(Farbspalte* spalte, Farbring* ring)
 {
     spalte->klickSetzen(ring);
     L_Multi_berechnen_und_anzeigen(ring->kernfarbe());
@@ -205,7 +205,7 @@ void DrosselSeite::Multiring_geklickt(Farbspalte* spalte, Farbring* ring)
 }
 
 
-void DrosselSeite::Toleranzring_geklickt(Farbspalte* spalte, Farbring* ring)
+void DrosselSeite::toleranzringGeklickt(Farbspalte* spalte, Farbring* ring)
 {
     const int punkt = spalte->ItemIndex();
     if (const auto toleranz = ohmex::Wert_zum_Punkt(ohmex::L_Toleranzwerte(art()), punkt)) {

@@ -52,9 +52,9 @@ private:
     Farbspalte* multiSpalte() const;
 
     void RG_DrosselClick();
-    void Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
-    void Multiring_geklickt(Farbspalte* spalte, Farbring* ring);
-    void Toleranzring_geklickt(Farbspalte* spalte, Farbring* ring);
+    void ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
+    void multiringGeklickt(Farbspalte* spalte, Farbring* ring);
+    void toleranzringGeklickt(Farbspalte* spalte, Farbring* ring);
 
     void L_Wert_anzeigen();
     void L_berechnen_und_anzeigen(ohmex::Farbe Farbe, int Stelle);

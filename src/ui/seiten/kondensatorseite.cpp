@@ -40,14 +40,14 @@ KondensatorSeite::KondensatorSeite(QChar dezimal, QWidget* eltern)
 void KondensatorSeite::anlegen()
 {
     using namespace ohmex;
-    RG_C_1 = spalteAnlegen(RG_C_1_Spalte, true, [this] { Ziffernring_geklickt(RG_C_1, Shape44, 0); });
-    RG_C_2 = spalteAnlegen(RG_C_2_Spalte, true, [this] { Ziffernring_geklickt(RG_C_2, Shape45, 1); });
-    RG_C_M_Ker = spalteAnlegen(RG_C_M_Ker_Spalte, false, [this] { Multiring_geklickt(RG_C_M_Ker); });
-    RG_C_M_Tan = spalteAnlegen(RG_C_M_Tan_Spalte, false, [this] { Multiring_geklickt(RG_C_M_Tan); });
-    RG_C_T_U10 = spalteAnlegen(RG_C_T_U10_Spalte, false, [this] { Toleranzring_geklickt(RG_C_T_U10, true); });
-    RG_C_T_O10 = spalteAnlegen(RG_C_T_O10_Spalte, false, [this] { Toleranzring_geklickt(RG_C_T_O10, false); });
-    RG_C_U_Ker = spalteAnlegen(RG_C_U_Ker_Spalte, false, [this] { Spannungsring_geklickt(RG_C_U_Ker); });
-    RG_C_U_Tan = spalteAnlegen(RG_C_U_Tan_Spalte, false, [this] { Spannungsring_geklickt(RG_C_U_Tan); });
+    RG_C_1 = spalteAnlegen(RG_C_1_Spalte, true, [this] { ziffernringGeklickt(RG_C_1, Shape44, 0); });
+    RG_C_2 = spalteAnlegen(RG_C_2_Spalte, true, [this] { ziffernringGeklickt(RG_C_2, Shape45, 1); });
+    RG_C_M_Ker = spalteAnlegen(RG_C_M_Ker_Spalte, false, [this] { multiringGeklickt(RG_C_M_Ker); });
+    RG_C_M_Tan = spalteAnlegen(RG_C_M_Tan_Spalte, false, [this] { multiringGeklickt(RG_C_M_Tan); });
+    RG_C_T_U10 = spalteAnlegen(RG_C_T_U10_Spalte, false, [this] { toleranzringGeklickt(RG_C_T_U10, true); });
+    RG_C_T_O10 = spalteAnlegen(RG_C_T_O10_Spalte, false, [this] { toleranzringGeklickt(RG_C_T_O10, false); });
+    RG_C_U_Ker = spalteAnlegen(RG_C_U_Ker_Spalte, false, [this] { spannungsringGeklickt(RG_C_U_Ker); });
+    RG_C_U_Tan = spalteAnlegen(RG_C_U_Tan_Spalte, false, [this] { spannungsringGeklickt(RG_C_U_Tan); });
     // Until the first kind switch: the ceramic columns above 10 pF.
     RG_C_M_Tan->hide();
     RG_C_T_U10->hide();
@@ -174,10 +174,10 @@ void KondensatorSeite::RG_KondensatoreClick()
     if (!tan) {
         C_Wert_anzeigen();
         C_Farbringe_setzen(Kondensator.Wert_Ker);
-        C_Kerko_Teilbereich();
+        kerkoTeilbereich();
         C_Toleranzen_berechnen();
         C_U_Berechnung();
-        C_Spannung_anzeigen();
+        spannungAnzeigen();
         C_E_Reihe();
         return;
     }
@@ -187,12 +187,12 @@ void KondensatorSeite::RG_KondensatoreClick()
     spaltenAnordnen();
     C_Farbringe_setzen(Kondensator.Wert_Tan);
     C_U_Berechnung();
-    C_Spannung_anzeigen();
+    spannungAnzeigen();
     C_Wert_anzeigen();
     C_E_Reihe();
 }
 
-void KondensatorSeite::C_Kerko_Teilbereich()
+void KondensatorSeite::kerkoTeilbereich()
 {
     const bool unten = bis10p();
     RG_C_T_U10->setVisible(unten);
@@ -204,29 +204,29 @@ void KondensatorSeite::C_Kerko_Teilbereich()
     C_Toleranz_Text();
 }
 
-void KondensatorSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
+void KondensatorSeite::ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
 {
     spalte->klickSetzen(ring);
     C_berechnen_und_anzeigen(ring->kernfarbe(), Stelle);
     // 10 pF and 11 pF are one digit apart: the tolerance scale follows the value here too.
     if (!tantal())
-        C_Kerko_Teilbereich();
+        kerkoTeilbereich();
     C_Toleranzen_berechnen();
 }
 
 
-void KondensatorSeite::Multiring_geklickt(Farbspalte* spalte)
+void KondensatorSeite::multiringGeklickt(Farbspalte* spalte)
 {
     spalte->klickSetzen(Shape46);
     C_Multi_berechnen_und_anzeigen(Shape46->kernfarbe());
     if (!tantal()) {
-        C_Kerko_Teilbereich();
+        kerkoTeilbereich();
         C_Toleranzen_berechnen();
     }
 }
 
 
-void KondensatorSeite::Toleranzring_geklickt(Farbspalte* spalte, bool untererBereich)
+void KondensatorSeite::toleranzringGeklickt(Farbspalte* spalte, bool untererBereich)
 {
     const int punkt = spalte->ItemIndex();
     if (const auto toleranz = ohmex::Wert_zum_Punkt(ohmex::C_Toleranzwerte(untererBereich), punkt)) {
@@ -239,7 +239,7 @@ void KondensatorSeite::Toleranzring_geklickt(Farbspalte* spalte, bool untererBer
 }
 
 
-void KondensatorSeite::Spannungsring_geklickt(Farbspalte* spalte)
+void KondensatorSeite::spannungsringGeklickt(Farbspalte* spalte)
 {
     const int punkt = spalte->ItemIndex();
     if (const auto spannung = ohmex::Wert_zum_Punkt(ohmex::C_Spannungswerte(art()), punkt)) {
@@ -249,7 +249,7 @@ void KondensatorSeite::Spannungsring_geklickt(Farbspalte* spalte)
         else
             Kondensator.Spannung_U10 = Kondensator.Spannung_O10 = *spannung;
     }
-    C_Spannung_anzeigen();
+    spannungAnzeigen();
 }
 
 
@@ -318,7 +318,7 @@ void KondensatorSeite::C_U_Berechnung()
         (tantal() ? RG_C_U_Tan : RG_C_U_Ker)->stillSetzen(Shape69, *zeile);
 }
 
-void KondensatorSeite::C_Spannung_anzeigen()
+void KondensatorSeite::spannungAnzeigen()
 {
     const double u = tantal() ? Kondensator.Spannung_Tan : Kondensator.Spannung_U10;
     C_E_U->setText(qs(ohmex::Wert_mit_Einheit(u, "V", dezimal())));
@@ -336,7 +336,7 @@ void KondensatorSeite::C_E_Wert_uebernehmen(double wert)
     aktuellerWert() = wert;
     C_Farbringe_setzen(wert);
     if (!tantal())
-        C_Kerko_Teilbereich();
+        kerkoTeilbereich();
     C_Toleranzen_berechnen();
     C_U_Berechnung();
     C_Wert_anzeigen();
@@ -357,6 +357,6 @@ void KondensatorSeite::C_E_U_uebernehmen(double spannung)
         Kondensator.Spannung_Tan = spannung;
     else
         Kondensator.Spannung_U10 = Kondensator.Spannung_O10 = spannung;
-    C_Spannung_anzeigen();
+    spannungAnzeigen();
     C_U_Berechnung();
 }

@@ -56,22 +56,22 @@ private:
     std::string& aktuellerRingText();
 
     void RG_KondensatoreClick();
-    void Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
-    void Multiring_geklickt(Farbspalte* spalte);
-    void Toleranzring_geklickt(Farbspalte* spalte, bool untererBereich);
-    void Spannungsring_geklickt(Farbspalte* spalte);
+    void ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
+    void multiringGeklickt(Farbspalte* spalte);
+    void toleranzringGeklickt(Farbspalte* spalte, bool untererBereich);
+    void spannungsringGeklickt(Farbspalte* spalte);
 
     void C_Wert_anzeigen();
     void C_berechnen_und_anzeigen(ohmex::Farbe Farbe, int Stelle);
     void C_Multi_berechnen_und_anzeigen(ohmex::Farbe Farbe);
     // The sub-range switch: the tolerance column, ring and text that fit the ceramic value.
-    void C_Kerko_Teilbereich();
+    void kerkoTeilbereich();
     void C_Toleranzen_berechnen();
     void C_Farbringe_setzen(double Zahl);
     void C_Toleranz_Farbring_setzen();
     void C_Toleranz_Text();
     void C_U_Berechnung();
-    void C_Spannung_anzeigen();
+    void spannungAnzeigen();
     void C_E_Reihe();
     void toleranzSichtbar(bool sichtbar);
 

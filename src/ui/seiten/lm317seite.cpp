@@ -72,7 +72,7 @@ void Lm317Seite::anlegen()
     // A thermal resistance the user gives is also kept for the chosen package.
     const auto gehaeusewert = [this](Eingabefeld* Lm317Seite::*ziel, Gehaeuse Lm317Seite::*tabelle) {
         return [this, ziel, tabelle](double wert) {
-            Gehaeusewert_merken(this->*tabelle, wert);
+            gehaeusewertMerken(this->*tabelle, wert);
             (this->*ziel)->setText(mitEinheit(wert, m_dezimal, "K/W"));
             LM317_Berechnung();
         };
@@ -215,7 +215,7 @@ void Lm317Seite::anlegen()
     }
 }
 
-void Lm317Seite::Gehaeusewert_merken(Gehaeuse& tabelle, double wert)
+void Lm317Seite::gehaeusewertMerken(Gehaeuse& tabelle, double wert)
 {
     if (double* feld = ohmex::Gehaeusefeld(tabelle, LM317_CB_Gehaeuse->currentIndex()))
         *feld = wert;
@@ -265,7 +265,7 @@ void Lm317Seite::LM317_Berechnung()
     });
 }
 
-void Lm317Seite::Reglerart_anzeigen()
+void Lm317Seite::reglerartAnzeigen()
 {
     const int art = RG_317ner_Reglerart->ItemIndex();
     if (art != ohmex::LM317_Spannungsregler && art != ohmex::LM317_Stromregler)
@@ -278,15 +278,15 @@ void Lm317Seite::Reglerart_anzeigen()
     LM317ner_E_R1->setVisible(spannung);
 }
 
-void Lm317Seite::Reglerart_setzen(int index)
+void Lm317Seite::reglerartSetzen(int index)
 {
     RG_317ner_Reglerart->stillSetzen(index);
-    Reglerart_anzeigen();
+    reglerartAnzeigen();
 }
 
 void Lm317Seite::RG_317ner_ReglerartClick()
 {
-    Reglerart_anzeigen();
+    reglerartAnzeigen();
     LM317_Berechnung();
 }
 
@@ -325,7 +325,7 @@ void Lm317Seite::ersteWerte()
     LM317_Rthja = ohmex::LM317_Rthja_Anfang();
     LM317_Berechnungen.Tjmax = 125;
     felderErsteTexte();
-    Reglerart_setzen(ohmex::LM317_Spannungsregler);
+    reglerartSetzen(ohmex::LM317_Spannungsregler);
     LM317_CB_Gehaeuse->setCurrentIndex(0);
     LM317_CB_GehaeuseChange();
 }
@@ -334,7 +334,7 @@ void Lm317Seite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
     felderLesen(ini, aktuell);
     const int art = ini.Ganzzahl_lesen(Abschnitt, "Reglerart", 0, 0);
-    Reglerart_setzen(std::min(art, RG_317ner_Reglerart->anzahl() - 1));
+    reglerartSetzen(std::min(art, RG_317ner_Reglerart->anzahl() - 1));
     LM317_CB_Gehaeuse->setCurrentIndex(ini.Ganzzahl_lesen(Abschnitt, "Gehaeuse", 0, 0));
     LM317_Berechnungen.Tjmax = ini.Zahl_lesen("Optionen", "LM317Berechnung_Tjmax", "125", aktuell);
     LM317_CB_GehaeuseChange();

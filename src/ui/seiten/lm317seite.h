@@ -65,11 +65,11 @@ private:
     void LM317ner_C_IsoChange();
     void BitBtn3Click();
     // Circuit picture and R1 row for the chosen circuit.
-    void Reglerart_anzeigen();
+    void reglerartAnzeigen();
     // The circuit chosen without its click, before the package handler computes the page.
-    void Reglerart_setzen(int index);
+    void reglerartSetzen(int index);
     // Typed Rthjc/Rthja: kept in the table of the selected package.
-    void Gehaeusewert_merken(Gehaeuse& tabelle, double wert);
+    void gehaeusewertMerken(Gehaeuse& tabelle, double wert);
 
     RadioGruppe* RG_317ner_Reglerart = nullptr;
     Eingabefeld* LM317ner_E_U1 = nullptr;

@@ -43,7 +43,7 @@ Ne555Seite::Ne555Seite(QChar dezimal, QWidget* eltern)
     anlegen();
 }
 
-QString Ne555Seite::Wert_Text(double wert, const QString& einheit) const
+QString Ne555Seite::wertText(double wert, const QString& einheit) const
 {
     return qs(ohmex::Zahlenausgabe(wert, m_dezimal.toLatin1())) + einheit;
 }
@@ -138,7 +138,7 @@ void Ne555Seite::anlegen()
     image4->setToolTip(QStringLiteral("Anschlussbelegung des NE555 im DIP-8-Geh\u00E4use"));
 }
 
-void Ne555Seite::Ansicht_setzen(bool astabil, bool halbeHalbe)
+void Ne555Seite::ansichtSetzen(bool astabil, bool halbeHalbe)
 {
     const bool beliebig = astabil && !halbeHalbe;
     RG_NE555_Tast->setVisible(astabil);
@@ -178,13 +178,13 @@ void Ne555Seite::RG_NE555_MultiartClick()
 {
     const int art = RG_NE555_Multiart->ItemIndex();
     if (art == 0) {
-        Ansicht_setzen(true, RG_NE555_Tast->ItemIndex() == 1);
-        NE555_E_R1->setText(Wert_Text(NE555.asta_R1, Ohm));
-        NE555_E_C->setText(Wert_Text(NE555.asta_C, QStringLiteral("F")));
+        ansichtSetzen(true, RG_NE555_Tast->ItemIndex() == 1);
+        NE555_E_R1->setText(wertText(NE555.asta_R1, Ohm));
+        NE555_E_C->setText(wertText(NE555.asta_C, QStringLiteral("F")));
     } else if (art == 1) {
-        Ansicht_setzen(false, false);
-        NE555_E_R1->setText(Wert_Text(NE555.mono_R1, Ohm));
-        NE555_E_C->setText(Wert_Text(NE555.mono_C, QStringLiteral("F")));
+        ansichtSetzen(false, false);
+        NE555_E_R1->setText(wertText(NE555.mono_R1, Ohm));
+        NE555_E_C->setText(wertText(NE555.mono_C, QStringLiteral("F")));
     }
     NE555_Berechnung(art);
 }
@@ -193,13 +193,13 @@ void Ne555Seite::RG_NE555_TastClick()
 {
     const int tast = RG_NE555_Tast->ItemIndex();
     if (tast == 0 || tast == 1)
-        Ansicht_setzen(true, tast == 1);
+        ansichtSetzen(true, tast == 1);
     NE555_Berechnung(RG_NE555_Multiart->ItemIndex());
 }
 
 void Ne555Seite::NE555_E_R1_uebernehmen(double wert)
 {
-    NE555_E_R1->setText(Wert_Text(wert, Ohm));
+    NE555_E_R1->setText(wertText(wert, Ohm));
     const int art = RG_NE555_Multiart->ItemIndex();
     (art == 0 ? NE555.asta_R1 : NE555.mono_R1) = wert;
     NE555_Berechnung(art);
@@ -207,13 +207,13 @@ void Ne555Seite::NE555_E_R1_uebernehmen(double wert)
 
 void Ne555Seite::NE555_E_R2_uebernehmen(double wert)
 {
-    NE555_E_R2->setText(Wert_Text(wert, Ohm));
+    NE555_E_R2->setText(wertText(wert, Ohm));
     NE555_Berechnung(0);
 }
 
 void Ne555Seite::NE555_E_C_uebernehmen(double wert)
 {
-    NE555_E_C->setText(Wert_Text(wert, QStringLiteral("F")));
+    NE555_E_C->setText(wertText(wert, QStringLiteral("F")));
     const int art = RG_NE555_Multiart->ItemIndex();
     (art == 0 ? NE555.asta_C : NE555.mono_C) = wert;
     NE555_Berechnung(art);

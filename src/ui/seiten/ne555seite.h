@@ -42,13 +42,13 @@ private:
     void RG_NE555_MultiartClick();
     void RG_NE555_TastClick();
     // One of the three views: astable with free duty, astable 50 % : 50 %, monostable.
-    void Ansicht_setzen(bool astabil, bool halbeHalbe);
+    void ansichtSetzen(bool astabil, bool halbeHalbe);
     void NE555_E_R1_uebernehmen(double wert);
     void NE555_E_R2_uebernehmen(double wert);
     void NE555_E_C_uebernehmen(double wert);
 
     void anlegen();
-    QString Wert_Text(double wert, const QString& einheit) const;
+    QString wertText(double wert, const QString& einheit) const;
 
     RadioGruppe* RG_NE555_Multiart = nullptr;
     RadioGruppe* RG_NE555_Tast = nullptr;

@@ -180,7 +180,7 @@ void SmdSeite::SMD_RG_BauteilClick()
                               : QStringLiteral("Formen: 472 = 4,7 k\u2126, 4702 = 47 k\u2126, 4R7, R47, 10R0, "
                                                "0 / 00 / 000 = 0 \u2126, EIA-96: 01C = 10 k\u2126, 68X = 49,9 \u2126"));
     SMD_E_Code->setText(aktuellerCode());
-    SMD_anzeigen();
+    smdAnzeigen();
 }
 
 void SmdSeite::SMD_E_Code_uebernehmen(double wert)
@@ -188,7 +188,7 @@ void SmdSeite::SMD_E_Code_uebernehmen(double wert)
     aktuellerWert() = wert;
     aktuellerCode() = SMD_E_Code->text().trimmed();
     SMD_E_Code->setText(aktuellerCode());
-    SMD_anzeigen();
+    smdAnzeigen();
 }
 
 void SmdSeite::SMD_E_Wert_uebernehmen(double wert)
@@ -197,10 +197,10 @@ void SmdSeite::SMD_E_Wert_uebernehmen(double wert)
     // The chip gets the first code of the value; a value without one has no print.
     aktuellerCode() = qs(ohmex::SMD_Aufdruck(wert, art(kondensator())).value_or(std::string()));
     SMD_E_Code->setText(aktuellerCode());
-    SMD_anzeigen();
+    smdAnzeigen();
 }
 
-void SmdSeite::SMD_anzeigen()
+void SmdSeite::smdAnzeigen()
 {
     const char d = dezimal();
     const double w = aktuellerWert();

@@ -53,7 +53,7 @@ private:
     void SMD_E_Code_uebernehmen(double wert);
     void SMD_E_Wert_uebernehmen(double wert);
     // Value field, codes, tolerance, chip and E-series from the record of the current kind.
-    void SMD_anzeigen();
+    void smdAnzeigen();
 
     RadioGruppe* SMD_RG_Bauteil = nullptr;
     Eingabefeld* SMD_E_Code = nullptr;

@@ -40,9 +40,9 @@ WiderstandSeite::WiderstandSeite(QChar dezimal, QWidget* eltern)
 void WiderstandSeite::anlegen()
 {
     using namespace ohmex;
-    RG_R_1 = spalteAnlegen(RG_R_1_Spalte, true, [this] { Ziffernring_geklickt(RG_R_1, Shape1, 0); });
-    RG_R_2 = spalteAnlegen(RG_R_2_Spalte, true, [this] { Ziffernring_geklickt(RG_R_2, Shape2, 1); });
-    RG_R_3 = spalteAnlegen(RG_R_3_Spalte, true, [this] { Ziffernring_geklickt(RG_R_3, Shape3, 2); });
+    RG_R_1 = spalteAnlegen(RG_R_1_Spalte, true, [this] { ziffernringGeklickt(RG_R_1, Shape1, 0); });
+    RG_R_2 = spalteAnlegen(RG_R_2_Spalte, true, [this] { ziffernringGeklickt(RG_R_2, Shape2, 1); });
+    RG_R_3 = spalteAnlegen(RG_R_3_Spalte, true, [this] { ziffernringGeklickt(RG_R_3, Shape3, 2); });
     RG_R_M = spalteAnlegen(RG_R_M_Spalte, false, [this] { RG_R_MClick(); });
     RG_R_T = spalteAnlegen(RG_R_T_Spalte, false, [this] { RG_R_TClick(); });
     RG_R_U = spalteAnlegen(RG_R_U_Spalte, false, [this] { RG_R_UClick(); });
@@ -150,7 +150,7 @@ void WiderstandSeite::RG_WiderstandClick()
     R_E_Reihe();
 }
 
-void WiderstandSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
+void WiderstandSeite::ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
 {
     // The first digit is never black: its item 0, like the rows without a digit, leaves the ring.
     spalte->klickSetzen(ring);

@@ -56,7 +56,7 @@ private:
     void RG_R_MClick();
     void RG_R_TClick();
     void RG_R_UClick();
-    void Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
+    void ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
 
     void R_berechnen_und_anzeigen(ohmex::Farbe Farbe, int Stelle);
     void R_Multi_berechnen_und_anzeigen(ohmex::Farbe Farbe);
