@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -126,9 +127,15 @@ void TeilerSeite::anlegen()
 
     constexpr double Max = std::numeric_limits<double>::infinity();
     using S = TeilerSeite;
-    const auto pruefung = [this](Pruefung p) -> Feldpruefung {
-        return [this, p](double wert, const QString& text) { return (this->*p)(wert, text); };
+    // A cross check against another field: passes while gilt(value, other value) holds.
+    const auto gegen = [this](Eingabefeld* S::*partner, auto gilt, auto meldung) -> Feldpruefung {
+        return [=, this](double wert, const QString& text) {
+            return Querpruefung(this->*partner, [&](double anderer, const QString& andererText) {
+                return gilt(wert, anderer) ? QString() : meldung(text, andererText);
+            });
+        };
     };
+    const auto fest = [](auto text) { return [text](const QString&, const QString&) { return qs(text); }; };
     const auto rechnung = [this](bool (S::*berechnung)()) { return [this, berechnung] { (this->*berechnung)(); }; };
     // The effect of a field that gives another one: that one from two fields, then the mode's calculation.
     const auto abgeleitet = [this](Eingabefeld* S::*ziel, G g, double (*formel)(double, double), Eingabefeld* S::*a,
@@ -149,12 +156,18 @@ void TeilerSeite::anlegen()
         {Ort::Spannung, 0, "SpT_L_E_U", &S::SpT_E_U, G::Spannung, rechnung(&S::Spannungsteiler_Berechnung),
          {.name = "SpT_E_U", .beschriftung = "Spannung U", .bezeichnung = "U",
           .hinweis = "Eingabe der Spannung U am Spannungsteiler", .unten = 9.99e-10, .oben = 1e9, .nachText = " ",
-          .einheitNachUnten = false, .vorBereich = pruefung(&S::SpT_E_U_pruefen), .abschnitt = AbschnittSpannung,
+          .einheitNachUnten = false, .vorBereich = gegen(&S::SpT_E_U2, std::greater<>(),
+                                       [](const QString& U, const QString& U2) {
+                                           return qs(ohmex::Meldung_U_zu_klein(U.toStdString(), U2.toStdString()));
+                                       }), .abschnitt = AbschnittSpannung,
           .schluessel = "Eingabe_U", .dateiVorgabe = "12,00", .ersterText = "12,00 V"}},
         {Ort::Spannung, 1, "SpT_L_E_U2", &S::SpT_E_U2, G::Spannung, rechnung(&S::Spannungsteiler_Berechnung),
          {.name = "SpT_E_U2", .beschriftung = "Spannung U2", .bezeichnung = "U2",
           .hinweis = "Eingabe der Spannung U2 an R2", .unten = 9.99e-13, .oben = 1e9,
-          .vorBereich = pruefung(&S::SpT_E_U2_pruefen), .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_U2",
+          .vorBereich = gegen(&S::SpT_E_U, std::less<>(),
+                             [](const QString& U2, const QString& U) {
+                                 return qs(ohmex::Meldung_U2_zu_gross(U2.toStdString(), U.toStdString()));
+                             }), .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_U2",
           .dateiVorgabe = "5,00", .ersterText = "5,00 V"}},
         {Ort::Spannung, 2, "SpT_L_E_IR1", &S::SpT_E_IR1, G::Strom,
          abgeleitet(&S::SpT_E_QF, G::Querstromfaktor, ohmex::Teiler_QF_aus_Strom, &S::SpT_E_IR1, &S::SpT_E_IL),
@@ -166,19 +179,22 @@ void TeilerSeite::anlegen()
          abgeleitet(&S::SpT_E_IR1, G::Strom, ohmex::Teiler_Strom_aus_QF, &S::SpT_E_IL, &S::SpT_E_QF),
          {.name = "SpT_E_QF", .beschriftung = "Querstromfaktor", .bezeichnung = "Querstromfaktor",
           .hinweis = "Eingabe des Querstromfaktors: Strom durch R2 = Querstromfaktor x Laststrom",
-          .unten = ohmex::Teiler_QF_min, .oben = Max, .statt_Bereich = pruefung(&S::SpT_E_QF_pruefen),
+          .unten = ohmex::Teiler_QF_min, .oben = Max, .statt_Bereich =
+              [](double QF, const QString& text) {
+                  return QF >= ohmex::Teiler_QF_min ? QString() : qs(ohmex::Meldung_QF_zu_klein(text.toStdString()));
+              },
           .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_QF", .dateiVorgabe = "5,00"}},
         {Ort::SpannungLast, 1, "SpT_L_E_IL", &S::SpT_E_IL, G::Strom,
          abgeleitet(&S::SpT_E_RL, G::Widerstand, ohmex::Teiler_Quotient, &S::SpT_E_U2, &S::SpT_E_IL),
          {.name = "SpT_E_IL", .beschriftung = "Laststrom I<sub>L</sub>", .bezeichnung = "IL",
           .hinweis = "Eingabe des Laststromes IL", .unten = 9.99e-10, .oben = 1e9,
-          .nachBereich = pruefung(&S::SpT_E_IL_pruefen), .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_IL",
+          .nachBereich = gegen(&S::SpT_E_IR1, std::less<>(), fest(ohmex::Meldung_IL_zu_gross)), .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_IL",
           .dateiVorgabe = "5,00", .ersterText = "1,00 mA"}},
         {Ort::SpannungLast, 2, "SpT_L_E_RL", &S::SpT_E_RL, G::Widerstand,
          abgeleitet(&S::SpT_E_IL, G::Strom, ohmex::Teiler_Quotient, &S::SpT_E_U2, &S::SpT_E_RL),
          {.name = "SpT_E_RL", .beschriftung = "Widerstand R<sub>L</sub>", .bezeichnung = "RL",
           .hinweis = "Eingabe des Lastwiderstandes RL", .unten = 0.01, .oben = 1e12,
-          .nachBereich = pruefung(&S::SpT_E_RL_pruefen), .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_RL",
+          .nachBereich = gegen(&S::SpT_E_R2, std::greater<>(), fest(ohmex::Meldung_RL_zu_klein)), .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_RL",
           .dateiVorgabe = "10000,00", .ersterText = "5,00 k\u2126"}},
         {Ort::Strom, 0, "SpT_L_E_Strom_I", &S::SpT_E_Strom_I, G::Strom, rechnung(&S::Stromteiler_Berechnung),
          {.name = "SpT_E_Strom_I", .beschriftung = "Strom I", .bezeichnung = "I",
@@ -198,13 +214,20 @@ void TeilerSeite::anlegen()
                     &S::SpT_E_Strom_I2),
          {.name = "SpT_E_Strom_UL", .beschriftung = "Lastspannung U<sub>L</sub>", .bezeichnung = "UL",
           .hinweis = "Eingabe der Spannung UL am Lastwiderstand", .unten = 9.99e-10, .oben = 1e9,
-          .nachBereich = pruefung(&S::SpT_E_Strom_UL_pruefen), .abschnitt = AbschnittStrom,
+          .nachBereich = gegen(&S::SpT_E_Strom_U, std::less<>(), fest(ohmex::Meldung_UL_zu_gross)), .abschnitt = AbschnittStrom,
           .schluessel = "Eingabe_UL", .dateiVorgabe = "1,00", .ersterText = "10,00 mV"}},
         {Ort::StromLast, 1, "SpT_L_E_Strom_RL", &S::SpT_E_Strom_RL, G::Widerstand,
          abgeleitet(&S::SpT_E_Strom_UL, G::Spannung, ohmex::Teiler_UL, &S::SpT_E_Strom_I2, &S::SpT_E_Strom_RL),
          {.name = "SpT_E_Strom_RL", .beschriftung = "Widerstand R<sub>L</sub>", .bezeichnung = "RL",
           .hinweis = "Eingabe des Lastwiderstandes RL", .unten = 1e-9, .oben = 1e12,
-          .nachBereich = pruefung(&S::SpT_E_Strom_RL_pruefen), .abschnitt = AbschnittStrom,
+          .nachBereich =
+              [this](double RL, const QString&) {
+                  return Querpruefung(SpT_E_Strom_I2, [&](double I2, const QString&) {
+                      return Querpruefung(SpT_E_Strom_U, [&](double U, const QString&) {
+                          return ohmex::Teiler_UL(I2, RL) < U ? QString() : qs(ohmex::Meldung_Strom_RL_zu_gross);
+                      });
+                  });
+              }, .abschnitt = AbschnittStrom,
           .schluessel = "Eingabe_RL", .dateiVorgabe = "5,00", .ersterText = "10,00 \u2126"}},
         {Ort::Bauteile, 0, "SpT_L_E_R1", &S::SpT_E_R1, G::Widerstand, widerstand(false),
          {.name = "SpT_E_R1", .beschriftung = "Widerstand R1", .bezeichnung = "R1",
@@ -265,58 +288,6 @@ void TeilerSeite::anlegen()
     I_Strom_belastet = bild("I_Strom_belastet", "teiler_strom_mit_last.svg",
                             "Schaltbild des Stromteilers mit Lastwiderstand");
 }
-
-// --- checks of the fields ---
-
-QString TeilerSeite::SpT_E_U_pruefen(double U, const QString& text) const
-{
-    return Querpruefung(SpT_E_U2, [&](double U2, const QString& U2text) {
-        return U > U2 ? QString() : qs(ohmex::Meldung_U_zu_klein(text.toStdString(), U2text.toStdString()));
-    });
-}
-
-QString TeilerSeite::SpT_E_U2_pruefen(double U2, const QString& text) const
-{
-    return Querpruefung(SpT_E_U, [&](double U, const QString& Utext) {
-        return U2 < U ? QString() : qs(ohmex::Meldung_U2_zu_gross(text.toStdString(), Utext.toStdString()));
-    });
-}
-
-QString TeilerSeite::SpT_E_QF_pruefen(double QF, const QString& text) const
-{
-    return QF >= ohmex::Teiler_QF_min ? QString() : qs(ohmex::Meldung_QF_zu_klein(text.toStdString()));
-}
-
-QString TeilerSeite::SpT_E_IL_pruefen(double IL, const QString&) const
-{
-    return Querpruefung(SpT_E_IR1, [&](double I, const QString&) {
-        return IL < I ? QString() : qs(ohmex::Meldung_IL_zu_gross);
-    });
-}
-
-QString TeilerSeite::SpT_E_RL_pruefen(double RL, const QString&) const
-{
-    return Querpruefung(SpT_E_R2, [&](double R2, const QString&) {
-        return RL > R2 ? QString() : qs(ohmex::Meldung_RL_zu_klein);
-    });
-}
-
-QString TeilerSeite::SpT_E_Strom_UL_pruefen(double UL, const QString&) const
-{
-    return Querpruefung(SpT_E_Strom_U, [&](double U, const QString&) {
-        return UL < U ? QString() : qs(ohmex::Meldung_UL_zu_gross);
-    });
-}
-
-QString TeilerSeite::SpT_E_Strom_RL_pruefen(double RL, const QString&) const
-{
-    return Querpruefung(SpT_E_Strom_I2, [&](double I2, const QString&) {
-        return Querpruefung(SpT_E_Strom_U, [&](double U, const QString&) {
-            return ohmex::Teiler_UL(I2, RL) < U ? QString() : qs(ohmex::Meldung_Strom_RL_zu_gross);
-        });
-    });
-}
-
 
 // --- mode ---
 

@@ -61,7 +61,6 @@ private:
         ohmex::Teilergroesse groesse;
     };
 
-    using Pruefung = QString (TeilerSeite::*)(double wert, const QString& text) const;
     enum class Ort { Spannung, SpannungLast, Strom, StromLast, Bauteile };
     // One field of the page: where it stands, the quantity it shows, its effect and its row.
     struct Feldzeile {
@@ -89,15 +88,6 @@ private:
     void stromteilerRechnen(const Vorgabe& v = {});
     void verhaeltnisAnzeigen(bool strom, double v);
 
-    // Cross checks; an empty text passes.
-    QString SpT_E_U_pruefen(double U, const QString& text) const;
-    QString SpT_E_U2_pruefen(double U2, const QString& text) const;
-    QString SpT_E_QF_pruefen(double QF, const QString& text) const;
-    QString SpT_E_IL_pruefen(double IL, const QString& text) const;
-    QString SpT_E_RL_pruefen(double RL, const QString& text) const;
-    QString SpT_E_Strom_UL_pruefen(double UL, const QString& text) const;
-    QString SpT_E_Strom_RL_pruefen(double RL, const QString& text) const;
-
     // What an accepted resistance changes besides its own text; false when a text does not convert.
     bool widerstandEingegeben(bool R2);
     bool gesamtwiderstandEingegeben();
@@ -106,7 +96,6 @@ private:
     void SpT_RG_unbel_belClick();
     void ansichtSetzen();
     void widerstandWeitergeben(Eingabefeld* feld);
-
 
     RadioGruppe* SpT_RG_SpannungStrom = nullptr;
     RadioGruppe* SpT_RG_unbel_bel = nullptr;
