@@ -66,42 +66,46 @@ void SmdSeite::anlegen()
 
     int y = 176;
     Beschriftung(QStringLiteral("SMD_L_Code"), QStringLiteral("Aufdruck (Code)"), p, {Links, y, 150, 16});
-    Feldbeschreibung code;
-    code.name = QStringLiteral("SMD_E_Code");
-    code.hinweis = QStringLiteral("Eingabe des aufgedruckten Codes");
-    code.bezeichnung = QStringLiteral("Aufdruck");
-    code.umwandlung = Umwandlung::Eigen;
-    code.trennzeichenAbbilden = false;
-    code.eigeneUmwandlung = [this](const QString& text) -> std::optional<double> {
-        if (const auto w = ohmex::SMD_Code_lesen(text.toStdString(), art(kondensator()), dezimal()))
-            return w->wert;
-        return std::nullopt;
-    };
-    code.umwandlungsmeldung = [this](const QString& text) {
-        return qs(ohmex::SMD_Meldung_keinCode(text.toStdString(), art(kondensator())));
-    };
-    code.uebernehmen = [this](double w) { SMD_E_Code_uebernehmen(w); };
-    SMD_E_Code = neuesFeld(code, p);
+    SMD_E_Code = neuesFeld(
+        {.name = "SMD_E_Code",
+         .beschriftung = "Aufdruck (Code)",
+         .bezeichnung = "Aufdruck",
+         .hinweis = "Eingabe des aufgedruckten Codes",
+         .umwandlung = Umwandlung::Eigen,
+         .trennzeichenAbbilden = false,
+         .eigeneUmwandlung = [this](const QString& text) -> std::optional<double> {
+             if (const auto w = ohmex::SMD_Code_lesen(text.toStdString(), art(kondensator()), dezimal()))
+                 return w->wert;
+             return std::nullopt;
+         },
+         .umwandlungsmeldung =
+             [this](const QString& text) {
+                 return qs(ohmex::SMD_Meldung_keinCode(text.toStdString(), art(kondensator())));
+             },
+         .uebernehmen = [this](double w) { SMD_E_Code_uebernehmen(w); }},
+        p);
     SMD_E_Code->setGeometry(Links, y + 17, 150, 23);
 
     Beschriftung(QStringLiteral("SMD_L_Wert"), QStringLiteral("Wert"), p, {Links + 170, y, 150, 16});
-    Feldbeschreibung wert;
-    wert.name = QStringLiteral("SMD_E_Wert");
-    wert.hinweis = QStringLiteral("Eingabe des Wertes; Enter zeigt alle Codes dieses Wertes");
-    wert.bezeichnung = QStringLiteral("Wert");
-    wert.einheit = [this] { return einheit(); };
-    wert.statt_Bereich = [this](double w, const QString& feldtext) {
-        const double unten = kondensator() ? ohmex::SMD_C_min : ohmex::SMD_R_min;
-        const double oben = kondensator() ? ohmex::SMD_C_max : ohmex::SMD_R_max;
-        if (w >= unten && w <= oben)
-            return QString();
-        const std::string e = einheit().toStdString();
-        return qs(ohmex::Meldung_Bereich(feldtext.toStdString(),
-                                         unten == 0 ? std::string("0 ") : ohmex::Grenzwert(unten, dezimal()),
-                                         ohmex::Grenzwert(oben, dezimal()), e));
-    };
-    wert.uebernehmen = [this](double w) { SMD_E_Wert_uebernehmen(w); };
-    SMD_E_Wert = neuesFeld(wert, p);
+    SMD_E_Wert = neuesFeld(
+        {.name = "SMD_E_Wert",
+         .beschriftung = "Wert",
+         .bezeichnung = "Wert",
+         .hinweis = "Eingabe des Wertes; Enter zeigt alle Codes dieses Wertes",
+         .einheit = [this] { return einheit(); },
+         .statt_Bereich =
+             [this](double w, const QString& feldtext) {
+                 const double unten = kondensator() ? ohmex::SMD_C_min : ohmex::SMD_R_min;
+                 const double oben = kondensator() ? ohmex::SMD_C_max : ohmex::SMD_R_max;
+                 if (w >= unten && w <= oben)
+                     return QString();
+                 const std::string e = einheit().toStdString();
+                 return qs(ohmex::Meldung_Bereich(feldtext.toStdString(),
+                                                  unten == 0 ? std::string("0 ") : ohmex::Grenzwert(unten, dezimal()),
+                                                  ohmex::Grenzwert(oben, dezimal()), e));
+             },
+         .uebernehmen = [this](double w) { SMD_E_Wert_uebernehmen(w); }},
+        p);
     SMD_E_Wert->setGeometry(Links + 170, y + 17, 150, 23);
 
     SMD_L_Formen = Beschriftung(QStringLiteral("SMD_L_Formen"), {}, p, {Links, y + 44, Breite, 32});

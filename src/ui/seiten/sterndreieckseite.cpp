@@ -92,26 +92,28 @@ std::array<Eingabefeld*, 3> SternDreieckSeite::seiteAnlegen(QGroupBox* kasten, c
         Beschriftung("SD_L_R" + QLatin1String(kurz) + nummer, "Widerstand " + bezeichnung, kasten,
                      QRect(14, oben, 120, Zeilenhoehe));
 
-        Feldbeschreibung f;
-        f.name = "SD_E_R" + QLatin1String(kurz) + nummer;
-        f.bezeichnung = bezeichnung;
-        f.unten = ohmex::SD_Grenze(ohmex::SD_untenText);
-        f.oben = ohmex::SD_Grenze(ohmex::SD_obenText);
-        f.untenText = qs(ohmex::SD_untenText);
-        f.obenText = qs(ohmex::SD_obenText);
-        f.einheit = [] { return QStringLiteral(" ") + qs(ohmex::Ohm); };
-        f.einheitNachUnten = false;
         // The other side is worked out from the fields of this side, the one just typed included.
-        f.uebernehmen = [this, stern, i](double wert) {
-            const auto& seite = stern ? m_stern : m_dreieck;
-            seite[static_cast<std::size_t>(i)]->setText(qs(ohmex::Zahlenausgabe(wert, m_dezimal.toLatin1()))
-                                                        + qs(ohmex::Ohm));
-            if (stern)
-                Dreieck_Berechnung();
-            else
-                Stern_Berechnung();
-        };
-        auto* feld = neuesFeld(std::move(f), kasten);
+        auto* feld = neuesFeld(
+            {.name = "SD_E_R" + QLatin1String(kurz) + nummer,
+             .beschriftung = "Widerstand " + bezeichnung,
+             .bezeichnung = bezeichnung,
+             .unten = ohmex::SD_Grenze(ohmex::SD_untenText),
+             .oben = ohmex::SD_Grenze(ohmex::SD_obenText),
+             .einheit = [] { return QStringLiteral(" ") + qs(ohmex::Ohm); },
+             .untenText = qs(ohmex::SD_untenText),
+             .obenText = qs(ohmex::SD_obenText),
+             .einheitNachUnten = false,
+             .uebernehmen =
+                 [this, stern, i](double wert) {
+                     const auto& seite = stern ? m_stern : m_dreieck;
+                     seite[static_cast<std::size_t>(i)]->setText(qs(ohmex::Zahlenausgabe(wert, dezimal()))
+                                                                 + qs(ohmex::Ohm));
+                     if (stern)
+                         Dreieck_Berechnung();
+                     else
+                         Stern_Berechnung();
+                 }},
+            kasten);
         feld->setGeometry(140, oben, 146, Zeilenhoehe);
         felder[static_cast<std::size_t>(i)] = feld;
     }

@@ -126,14 +126,13 @@ void ToleranzSeite::anlegen()
     RG_Toleranzen_Auswahl->setToolTip(QStringLiteral("Widerstand, Spule oder Kondensator ausw\u00E4hlen"));
     connect(RG_Toleranzen_Auswahl, &RadioGruppe::Click, this, &ToleranzSeite::RG_Toleranzen_AuswahlClick);
 
-    Feldbeschreibung feld;
-    feld.name = QStringLiteral("Toleranz_E_Wert");
-    feld.hinweis = QStringLiteral("Eingabe der Wertes des Bauteils");
-    feld.unten = 1e-27;
-    feld.oben = 1e27;
-    feld.einheit = [this] { return Einheit(); };
-    feld.uebernehmen = [this](double wert) { Toleranz_E_Wert_uebernehmen(wert); };
-    Toleranz_E_Wert = neuesFeld(std::move(feld), p);
+    Toleranz_E_Wert = neuesFeld({.name = "Toleranz_E_Wert",
+                                 .hinweis = "Eingabe der Wertes des Bauteils",
+                                 .unten = 1e-27,
+                                 .oben = 1e27,
+                                 .einheit = [this] { return Einheit(); },
+                                 .uebernehmen = [this](double wert) { Toleranz_E_Wert_uebernehmen(wert); }},
+                                p);
     Toleranz_E_Wert->setAlignment(Qt::AlignCenter);
     Toleranz_E_Wert->setGeometry(252, 70, 140, 26);
 
