@@ -85,27 +85,27 @@ Eingabefeld* Farbcodeseite::feldAnlegen(const QString& labelText, const Feldbesc
     return feld;
 }
 
-Eingabefeld* Farbcodeseite::wertfeldAnlegen(const QString& titel, const QString& hinweis, double unten, double oben,
-                                            const QString& einheit, std::function<void(double)> uebernehmen)
+Eingabefeld* Farbcodeseite::wertfeldAnlegen(const QString& titel, const char* ersterText, const QString& hinweis,
+                                            double unten, double oben, const QString& einheit,
+                                            std::function<void(double)> uebernehmen)
 {
-    Feldbeschreibung b;
-    b.name = m_kuerzel + "_E_Wert";
-    b.hinweis = hinweis;
-    b.unten = unten;
-    b.oben = oben;
-    b.einheit = [einheit] { return einheit; };
-    b.uebernehmen = std::move(uebernehmen);
-    return feldAnlegen(titel, b);
+    return feldAnlegen(titel, {.name = m_kuerzel + "_E_Wert",
+                               .beschriftung = titel,
+                               .hinweis = hinweis,
+                               .unten = unten,
+                               .oben = oben,
+                               .einheit = [einheit] { return einheit; },
+                               .uebernehmen = std::move(uebernehmen),
+                               .ersterText = ersterText});
 }
 
-Eingabefeld* Farbcodeseite::listenfeldAnlegen(const QString& name, const QString& titel, const QString& hinweis,
+Eingabefeld* Farbcodeseite::listenfeldAnlegen(const QString& name, const QString& titel, const char* ersterText,
+                                              const QString& hinweis,
                                               std::function<std::string(double, const std::string&)> meldung,
                                               std::function<void(double)> uebernehmen,
                                               std::function<std::optional<double>(const QString&)> umwandlung)
 {
-    Feldbeschreibung b;
-    b.name = name;
-    b.hinweis = hinweis;
+    Feldbeschreibung b{.name = name, .beschriftung = titel, .hinweis = hinweis, .ersterText = ersterText};
     if (umwandlung) {
         b.umwandlung = Umwandlung::Eigen;
         b.eigeneUmwandlung = std::move(umwandlung);

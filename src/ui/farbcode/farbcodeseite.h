@@ -51,12 +51,15 @@ protected:
     // An input field with its caption ("<k>_E_x" gets the caption "<k>_L_x"), next in the right-hand column.
     Eingabefeld* feldAnlegen(const QString& labelText, const Feldbeschreibung& b);
     // The value field "<k>_E_Wert": accepted from unten to oben (in the unit), then uebernehmen.
-    Eingabefeld* wertfeldAnlegen(const QString& titel, const QString& hinweis, double unten, double oben,
+    // ersterText is the text of the very first start, ',' for the separator.
+    Eingabefeld* wertfeldAnlegen(const QString& titel, const char* ersterText, const QString& hinweis, double unten,
+                                 double oben,
                                  const QString& einheit, std::function<void(double)> uebernehmen);
     // A field that takes only the values of a list: `meldung` gives the message for a value
     // outside it (the field text as typed comes in), or an empty text. `umwandlung`, when
     // given, reads the text instead of the value parser (none: no number).
-    Eingabefeld* listenfeldAnlegen(const QString& name, const QString& titel, const QString& hinweis,
+    Eingabefeld* listenfeldAnlegen(const QString& name, const QString& titel, const char* ersterText,
+                                   const QString& hinweis,
                                    std::function<std::string(double, const std::string&)> meldung,
                                    std::function<void(double)> uebernehmen,
                                    std::function<std::optional<double>(const QString&)> umwandlung = {});

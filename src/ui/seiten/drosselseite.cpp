@@ -71,10 +71,12 @@ void DrosselSeite::anlegen()
     RG_Drossel = auswahlAnlegen(RG_Drossel_Spalte, QStringLiteral("Auswahl der Kennzeichnungsart"),
                                 &DrosselSeite::RG_DrosselClick);
 
-    L_E_Wert = wertfeldAnlegen(QStringLiteral("Induktivit\u00E4t"), QStringLiteral("Eingabe des Wertes der Drossel"),
-                               L_Wert_min, L_Wert_max, QStringLiteral("H"), [this](double w) { L_E_Wert_uebernehmen(w); });
+    L_E_Wert = wertfeldAnlegen(QStringLiteral("Induktivit\u00E4t"), "50,00 \u00B5H",
+                               QStringLiteral("Eingabe des Wertes der Drossel"), L_Wert_min, L_Wert_max, QStringLiteral("H"),
+                               [this](double w) { L_E_Wert_uebernehmen(w); });
     L_E_T = listenfeldAnlegen(
-        QStringLiteral("L_E_T"), QStringLiteral("Toleranz"), QStringLiteral("Eingabe der Toleranz der Drossel"),
+        QStringLiteral("L_E_T"), QStringLiteral("Toleranz"), "10,00 %",
+        QStringLiteral("Eingabe der Toleranz der Drossel"),
         [this](double t, const std::string& text) {
             return Ring_zum_Wert(L_Toleranzwerte(art()), t) ? std::string() : L_Toleranz_Meldung(art(), text);
         },
@@ -127,8 +129,7 @@ Farbspalte* DrosselSeite::multiSpalte() const { return art() == ohmex::L_Multi ?
 void DrosselSeite::ersteWerte()
 {
     Drossel = {1e-5, 1e-5, 1e-5, 10, 10, 10};
-    L_E_Wert->setText(mitTrenner("50,00 \u00B5H", m_dezimal));
-    L_E_T->setText(mitTrenner("10,00 %", m_dezimal));
+    felderErsteTexte();
 }
 
 void DrosselSeite::ersteAuswahl() { RG_Drossel->setItemIndex(ohmex::L_IEC); }

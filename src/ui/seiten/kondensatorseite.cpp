@@ -73,10 +73,12 @@ void KondensatorSeite::anlegen()
                                      QStringLiteral("Auswahl Keramikkondensator (Kerko) oder Tantalelko (Tan)"),
                                      &KondensatorSeite::RG_KondensatoreClick);
 
-    C_E_Wert = wertfeldAnlegen(QStringLiteral("Kapazit\u00E4t"), QStringLiteral("Eingabe des Wertes des Kondensators"),
-                               C_Wert_min, C_Wert_max, QStringLiteral("F"), [this](double w) { C_E_Wert_uebernehmen(w); });
+    C_E_Wert = wertfeldAnlegen(QStringLiteral("Kapazit\u00E4t"), "1,00 nF",
+                               QStringLiteral("Eingabe des Wertes des Kondensators"), C_Wert_min, C_Wert_max, QStringLiteral("F"),
+                               [this](double w) { C_E_Wert_uebernehmen(w); });
     C_E_T = listenfeldAnlegen(
-        QStringLiteral("C_E_T"), QStringLiteral("Toleranz"), QStringLiteral("Eingabe der Toleranz des Kondensators"),
+        QStringLiteral("C_E_T"), QStringLiteral("Toleranz"), "10,00 %",
+        QStringLiteral("Eingabe der Toleranz des Kondensators"),
         [this](double t, const std::string& text) {
             return Ring_zum_Wert(C_Toleranzwerte(bis10p()), t) ? std::string() : C_Toleranz_Meldung(bis10p(), text);
         },
@@ -91,7 +93,7 @@ void KondensatorSeite::anlegen()
     m_toleranzTitel = innen()->findChild<QLabel*>(QStringLiteral("C_L_T"));
     grenzenAnlegen();
     C_E_U = listenfeldAnlegen(
-        QStringLiteral("C_E_U"), QStringLiteral("Spannung"),
+        QStringLiteral("C_E_U"), QStringLiteral("Spannung"), "100,00 V",
         QStringLiteral("Eingabe der maximal zul\u00E4ssigen Kondensatorspannung"),
         [this](double u, const std::string& text) {
             return Ring_zum_Wert(C_Spannungswerte(art()), u) ? std::string() : C_Spannung_Meldung(art(), text);
@@ -122,9 +124,7 @@ std::string& KondensatorSeite::aktuellerRingText() { return tantal() ? C_Ring_Ta
 void KondensatorSeite::ersteWerte()
 {
     Kondensator = {1e-8, 1e-5, 1, 10, 100, 100, 16};
-    C_E_Wert->setText(mitTrenner("1,00 nF", m_dezimal));
-    C_E_T->setText(mitTrenner("10,00 %", m_dezimal));
-    C_E_U->setText(mitTrenner("100,00 V", m_dezimal));
+    felderErsteTexte();
 }
 
 void KondensatorSeite::ersteAuswahl() { RG_Kondensatore->setItemIndex(ohmex::C_Kerko); }

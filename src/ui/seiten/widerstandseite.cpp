@@ -59,15 +59,18 @@ void WiderstandSeite::anlegen()
 
     RG_Widerstand = auswahlAnlegen(RG_Widerstand_Spalte, {}, &WiderstandSeite::RG_WiderstandClick);
 
-    R_E_Wert = wertfeldAnlegen(QStringLiteral("Widerstandswert"), QStringLiteral("Eingabe des Wertes des Widerstandes"),
-                               R_Wert_min, R_Wert_max, qs(Ohm), [this](double w) { R_E_Wert_uebernehmen(w); });
+    R_E_Wert = wertfeldAnlegen(QStringLiteral("Widerstandswert"), "39,00 k\u2126",
+                               QStringLiteral("Eingabe des Wertes des Widerstandes"), R_Wert_min, R_Wert_max, qs(Ohm),
+                               [this](double w) { R_E_Wert_uebernehmen(w); });
     R_E_T = listenfeldAnlegen(
-        QStringLiteral("R_E_T"), QStringLiteral("Toleranz"), QStringLiteral("Eingabe der Toleranz des Widerstandes"),
+        QStringLiteral("R_E_T"), QStringLiteral("Toleranz"), "10 %",
+        QStringLiteral("Eingabe der Toleranz des Widerstandes"),
         [](double t, const std::string& text) { return R_Toleranz_zulaessig(t) ? std::string() : R_Toleranz_Meldung(text); },
         [this](double t) { R_E_T_uebernehmen(t); });
     grenzenAnlegen();
     R_E_U = listenfeldAnlegen(
-        QStringLiteral("R_E_U"), QStringLiteral("Spannung"), QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung"),
+        QStringLiteral("R_E_U"), QStringLiteral("Spannung"), "100,00 V",
+        QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung"),
         [](double u, const std::string& text) { return R_Spannung_zulaessig(u) ? std::string() : R_Spannung_Meldung(text); },
         [this](double u) { R_E_U_uebernehmen(u); });
 
@@ -97,9 +100,7 @@ std::string& WiderstandSeite::aktuellerRingText() { return fuenfRinge() ? R_Ring
 void WiderstandSeite::ersteWerte()
 {
     Widerstand = {39000, 47000, 5, 5, 100, 100};
-    R_E_Wert->setText(mitTrenner("39,00 k\u2126", m_dezimal));
-    R_E_T->setText(mitTrenner("10 %", m_dezimal));
-    R_E_U->setText(mitTrenner("100,00 V", m_dezimal));
+    felderErsteTexte();
 }
 
 void WiderstandSeite::ersteAuswahl() { RG_Widerstand->setItemIndex(0); }
