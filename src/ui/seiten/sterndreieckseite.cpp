@@ -19,6 +19,15 @@ namespace {
 
 constexpr std::string_view Abschnitt = "Stern-Dreieck";
 
+// Key and the text a missing key gives, for the three fields of each side.
+struct Schluessel {
+    std::string_view name, vorgabe;
+};
+constexpr std::array<Schluessel, 3> SternSchluessel{
+    {{"Eingabe_Rs1", "6,80"}, {"Eingabe_Rs2", "9,10"}, {"Eingabe_Rs3", "4,70"}}};
+constexpr std::array<Schluessel, 3> DreieckSchluessel{
+    {{"Eingabe_Rd1", "20,09"}, {"Eingabe_Rd2", "15,01"}, {"Eingabe_Rd3", "29,07"}}};
+
 const QSize Bildgroesse(200, 180);
 constexpr int Zeilenhoehe = 24;
 
@@ -112,7 +121,11 @@ std::array<Eingabefeld*, 3> SternDreieckSeite::seiteAnlegen(QGroupBox* kasten, c
                          Dreieck_Berechnung();
                      else
                          Stern_Berechnung();
-                 }},
+                 },
+             .abschnitt = Abschnitt,
+             .schluessel = (stern ? SternSchluessel : DreieckSchluessel)[static_cast<std::size_t>(i)].name,
+             .dateiVorgabe = (stern ? SternSchluessel : DreieckSchluessel)[static_cast<std::size_t>(i)].vorgabe,
+             .ersterText = stern ? "5,00 k\u2126" : nullptr},
             kasten);
         feld->setGeometry(140, oben, 146, Zeilenhoehe);
         felder[static_cast<std::size_t>(i)] = feld;
@@ -169,32 +182,25 @@ void SternDreieckSeite::Dreieck_aDClick()
 
 void SternDreieckSeite::ersteWerte()
 {
-    for (Eingabefeld* feld : m_stern)
-        feld->setText(mitTrenner("5,00 k", m_dezimal) + qs(ohmex::Ohm));
+    felderErsteTexte();
     Dreieck_Berechnung();
 }
 
 void SternDreieckSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    static constexpr std::array<std::pair<const char*, const char*>, 6> schluessel = {{
-        {"Eingabe_Rs1", "6,80"}, {"Eingabe_Rs2", "9,10"}, {"Eingabe_Rs3", "4,70"},
-        {"Eingabe_Rd1", "20,09"}, {"Eingabe_Rd2", "15,01"}, {"Eingabe_Rd3", "29,07"},
-    }};
-    for (std::size_t i = 0; i < schluessel.size(); ++i) {
-        Eingabefeld* feld = i < 3 ? m_stern[i] : m_dreieck[i - 3];
-        // One blank in front, however often the text was saved with one.
-        const QString text = qs(ini.Text_lesen(Abschnitt, schluessel[i].first, schluessel[i].second, aktuell));
-        qsizetype anfang = 0;
-        while (anfang < text.size() && text[anfang] == QLatin1Char(' '))
-            ++anfang;
-        feld->setText(QStringLiteral(" ") + text.mid(anfang));
-    }
+    felderLesen(ini, aktuell);
+    // One blank in front, however often the text was saved with one.
+    for (auto* seite : {&m_stern, &m_dreieck})
+        for (Eingabefeld* feld : *seite) {
+            const QString text = feld->text();
+            qsizetype anfang = 0;
+            while (anfang < text.size() && text[anfang] == QLatin1Char(' '))
+                ++anfang;
+            feld->setText(QStringLiteral(" ") + text.mid(anfang));
+        }
 }
 
 void SternDreieckSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char) const
 {
-    static constexpr std::array<const char*, 6> schluessel = {"Eingabe_Rs1", "Eingabe_Rs2", "Eingabe_Rs3",
-                                                              "Eingabe_Rd1", "Eingabe_Rd2", "Eingabe_Rd3"};
-    for (std::size_t i = 0; i < schluessel.size(); ++i)
-        ini.schreiben(Abschnitt, schluessel[i], (i < 3 ? m_stern[i] : m_dreieck[i - 3])->text().toStdString());
+    felderSchreiben(ini);
 }
