@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 enum class Umwandlung {
     Zahleneingabe, // SI prefixes, units and exponents ("4,7 kΩ")
@@ -20,11 +21,13 @@ enum class Umwandlung {
 // Returns the message text of a failed check, or an empty text when the value passes.
 using Feldpruefung = std::function<QString(double wert, const QString& feldtext)>;
 
-// Everything that sets one field apart from the others.
+// Everything that sets one field apart from the others: one row per field, written with
+// designated initializers in this order.
 struct Feldbeschreibung {
     QString name;
+    QString beschriftung; // the caption beside the field, as the page shows it
+    QString bezeichnung;  // how messages name the field ("U1", "Umgebungstemperatur")
     QString hinweis;
-    QString bezeichnung; // how messages name the field ("U1", "Umgebungstemperatur")
     Umwandlung umwandlung = Umwandlung::Zahleneingabe;
     bool trennzeichenAbbilden = true;
     // Umwandlung::Eigen: the value of a text, none when it does not convert, and the
@@ -47,6 +50,13 @@ struct Feldbeschreibung {
 
     // Takes an accepted value: store it, write the canonical text, recompute.
     std::function<void(double)> uebernehmen;
+
+    // The field's text in the settings file: section, key and the text a missing key gives
+    // (',' for the separator); no key: the page keeps the field some other way.
+    std::string_view abschnitt, schluessel, dateiVorgabe;
+    bool zuruecklesen = true; // false: only written, the start takes the value from elsewhere
+    // The text of the very first start (',' for the separator); none: the page sets it.
+    const char* ersterText = nullptr;
 };
 
 // A calculation met a field whose text does not convert; what() names the field.

@@ -5,6 +5,7 @@
 #include "ui/bedienung.h"
 #include "ui/bilder.h"
 #include "ui/eingabefeld.h"
+#include "ui/radiogruppe.h"
 #include "ui/steuerelemente.h"
 
 #include <QEvent>
@@ -14,6 +15,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -39,8 +43,8 @@ QColor Seitenhintergrund()
     return QColor(ohmex::Seitenfarbe.r, ohmex::Seitenfarbe.g, ohmex::Seitenfarbe.b);
 }
 
-Rechnerseite::Rechnerseite(const QString& name, const Hilfeverweis& hilfe, QWidget* eltern)
-    : QWidget(eltern), m_kontext(hilfe.kontext)
+Rechnerseite::Rechnerseite(const QString& name, const Hilfeverweis& hilfe, QChar dezimal, QWidget* eltern)
+    : QWidget(eltern), m_dezimal(dezimal), m_kontext(hilfe.kontext)
 {
     setObjectName(name);
     setAutoFillBackground(true);
@@ -89,7 +93,92 @@ bool Rechnerseite::rechnen(const std::function<void()>& berechnung)
         berechnung();
         return true;
     } catch (const Feldfehler& fehler) {
-        ohmex::plattform::Fehlermeldung(window(), QString::fromStdString(fehler.what()));
+        if (!m_laden)
+            ohmex::plattform::Fehlermeldung(window(), QString::fromStdString(fehler.what()));
         return false;
     }
+}
+
+void Rechnerseite::radioknoepfeVorbereiten()
+{
+    for (const auto& v : radiovorbereitungen()) {
+        auto* gruppe = findChild<RadioGruppe*>(QString::fromLatin1(v.gruppe));
+        if (!gruppe)
+            continue;
+        for (int i = 0; i < static_cast<int>(v.hinweise.size()); ++i)
+            gruppe->setEintragHinweis(i, QString::fromUtf8(v.hinweise[i]));
+        for (int i = 0; i < static_cast<int>(v.links.size()); ++i) {
+            int breite = -1;
+            for (const auto& [eintrag, b] : v.breiten)
+                if (eintrag == i)
+                    breite = b;
+            gruppe->setEintragLage(i, v.links[i], breite);
+        }
+    }
+}
+
+Eingabefeld* Rechnerseite::neuesFeld(Feldbeschreibung beschreibung, QWidget* eltern)
+{
+    auto* feld = new Eingabefeld(std::move(beschreibung), m_dezimal, eltern);
+    m_behalten.push_back({feld, {}, {}});
+    return feld;
+}
+
+void Rechnerseite::wertBehalten(std::function<void(const ohmex::IniDatei&)> lesen,
+                                std::function<void(ohmex::IniDatei&)> schreiben)
+{
+    m_behalten.push_back({nullptr, std::move(lesen), std::move(schreiben)});
+}
+
+void Rechnerseite::felderErsteTexte()
+{
+    for (const auto& w : m_behalten)
+        if (const char* text = w.feld ? w.feld->beschreibung().ersterText : nullptr)
+            w.feld->setText(mitTrenner(text, m_dezimal));
+}
+
+void Rechnerseite::felderLesen(const ohmex::IniDatei& ini, char aktuell)
+{
+    for (const auto& w : m_behalten) {
+        if (!w.feld) {
+            w.lesen(ini);
+            continue;
+        }
+        const auto& b = w.feld->beschreibung();
+        if (!b.schluessel.empty() && b.zuruecklesen)
+            w.feld->setText(qs(ini.Text_lesen(b.abschnitt, b.schluessel, b.dateiVorgabe, aktuell)));
+    }
+}
+
+void Rechnerseite::felderSchreiben(ohmex::IniDatei& ini) const
+{
+    for (const auto& w : m_behalten) {
+        if (!w.feld) {
+            w.schreiben(ini);
+            continue;
+        }
+        const auto& b = w.feld->beschreibung();
+        if (!b.schluessel.empty())
+            ini.schreiben(b.abschnitt, b.schluessel, w.feld->text().toStdString());
+    }
+}
+
+void Rechnerseite::auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
+                                RadioGruppe* auswahl)
+{
+    const int index = ini.Ganzzahl_lesen(abschnitt, schluessel, 0, 0);
+    auswahl->setItemIndex(std::min(index, auswahl->anzahl() - 1));
+}
+
+void Rechnerseite::auswahlSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
+                                    const RadioGruppe* auswahl)
+{
+    ini.Ganzzahl_schreiben(abschnitt, schluessel, auswahl->ItemIndex());
+}
+
+double Rechnerseite::einfacheVorgabe(std::string_view text)
+{
+    double wert = 0;
+    std::from_chars(text.data(), text.data() + text.size(), wert);
+    return wert;
 }

@@ -42,7 +42,7 @@ struct Beispielfeld {
 
 } // namespace
 
-TEST(Eingabeprotokoll, BeideTrennzeichenTastenGebenDasRegionale)
+TEST(Eingabefeld, BeideTrennzeichenTastenGebenDasRegionale)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -56,7 +56,7 @@ TEST(Eingabeprotokoll, BeideTrennzeichenTastenGebenDasRegionale)
     }
 }
 
-TEST(Eingabeprotokoll, TippenOhneEnterAendertNichts)
+TEST(Eingabefeld, TippenOhneEnterAendertNichts)
 {
     Programmlauf lauf;
     Beispielfeld b(lauf);
@@ -65,7 +65,7 @@ TEST(Eingabeprotokoll, TippenOhneEnterAendertNichts)
     EXPECT_EQ(b.feld->text(), "7");
 }
 
-TEST(Eingabeprotokoll, AblehnungZeigtDieMeldungUndStelltDenTextVorDerBearbeitungWieder)
+TEST(Eingabefeld, AblehnungZeigtDieMeldungUndStelltDenTextVorDerBearbeitungWieder)
 {
     struct Fall {
         const char* getippt;
@@ -91,7 +91,7 @@ TEST(Eingabeprotokoll, AblehnungZeigtDieMeldungUndStelltDenTextVorDerBearbeitung
     EXPECT_TRUE(b.werte.empty());
 }
 
-TEST(Eingabeprotokoll, GrenzenGehoerenZumBereichUndAnnahmeSchreibtDenText)
+TEST(Eingabefeld, GrenzenGehoerenZumBereichUndAnnahmeSchreibtDenText)
 {
     Programmlauf lauf;
     Beispielfeld b(lauf);
@@ -106,7 +106,7 @@ TEST(Eingabeprotokoll, GrenzenGehoerenZumBereichUndAnnahmeSchreibtDenText)
     EXPECT_EQ(b.feld->text(), "1e+09 V");
 }
 
-TEST(Eingabeprotokoll, QuerpruefungenVorUndNachDemBereich)
+TEST(Eingabefeld, QuerpruefungenVorUndNachDemBereich)
 {
     Programmlauf lauf;
     lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(1);
@@ -132,7 +132,7 @@ TEST(Eingabeprotokoll, QuerpruefungenVorUndNachDemBereich)
     EXPECT_EQ(reihenfolge, (std::vector<QString>{"vor", "vor", "nach", "vor"}));
 }
 
-TEST(Radiogruppe, ItemIndexUndClickWieEntworfen)
+TEST(RadioGruppe, ItemIndexUndClickWieEntworfen)
 {
     Programmlauf lauf;
     auto* g = new RadioGruppe("RG_Test", " Test ", {"a", "b", "c"}, 3, lauf.finde<QWidget>("TabSheet5_Innen"));

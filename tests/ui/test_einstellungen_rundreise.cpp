@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -152,7 +155,7 @@ QString umgeschrieben(QString text, char von, char nach)
 
 } // namespace
 
-TEST(Einstellungsdatei, JederSchluesselUeberstehtDenNeustart)
+TEST(Sitzung, JederSchluesselUeberstehtDenNeustart)
 {
     for (char d : {',', '.'}) {
         SCOPED_TRACE(d);
@@ -176,7 +179,7 @@ TEST(Einstellungsdatei, JederSchluesselUeberstehtDenNeustart)
     }
 }
 
-TEST(Einstellungsdatei, GeschriebenMitEinemTrennerGelesenMitDemAnderen)
+TEST(Sitzung, GeschriebenMitEinemTrennerGelesenMitDemAnderen)
 {
     for (const auto& [schreiben, lesen] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
         SCOPED_TRACE(std::string(1, schreiben) + " -> " + lesen);
@@ -199,5 +202,61 @@ TEST(Einstellungsdatei, GeschriebenMitEinemTrennerGelesenMitDemAnderen)
                 EXPECT_EQ(nachher.at(name).toStdString(), umgeschrieben(wert, schreiben, lesen).toStdString())
                     << name.toStdString();
         }
+    }
+}
+
+namespace {
+
+std::string Inhalt(const std::filesystem::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void Ablegen(const std::filesystem::path& datei, const std::string& inhalt)
+{
+    std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+    aus << inhalt;
+}
+
+const std::filesystem::path Vorlagen = std::filesystem::path(__FILE__).parent_path() / "daten";
+
+} // namespace
+
+// Files written by an earlier build with every page away from its first start: read and
+// written back, they come out byte for byte as they went in.
+TEST(Sitzung, GespeicherteDateiBleibtByteGleich)
+{
+    for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
+        SCOPED_TRACE(d);
+        const auto ini = Vorlagen / (std::string("alle_seiten_") + name + ".ini");
+        const auto dat = Vorlagen / (std::string("alle_seiten_") + name + ".dat");
+        const std::string iniVorher = Inhalt(ini);
+        const std::string datVorher = Inhalt(dat);
+        ASSERT_FALSE(iniVorher.empty()) << ini;
+        ASSERT_FALSE(datVorher.empty()) << dat;
+        Programmlauf lauf(d);
+        lauf.beenden();
+        Ablegen(lauf.ordner() / "OhmexV121.ini", iniVorher);
+        Ablegen(lauf.ordner() / "OhmexV121.dat", datVorher);
+        lauf.starten();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
+        lauf.beenden();
+        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini"), iniVorher);
+        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.dat"), datVorher);
+    }
+}
+
+// A first start writes every section in the order files have always had.
+TEST(Sitzung, ErsterStartSchreibtDieBekannteDatei)
+{
+    for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
+        SCOPED_TRACE(d);
+        Programmlauf lauf(d);
+        lauf.beenden();
+        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini"),
+                  Inhalt(Vorlagen / (std::string("erster_start_") + name + ".ini")));
+        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.dat"),
+                  Inhalt(Vorlagen / (std::string("erster_start_") + name + ".dat")));
     }
 }

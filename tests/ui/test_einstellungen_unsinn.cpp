@@ -24,7 +24,7 @@ bool inFarbtabelle(const QColor& c)
 
 } // namespace
 
-TEST(Einstellungsdatei, UnsinnigeZahlenStartenTrotzdem)
+TEST(Sitzung, UnsinnigeZahlenStartenTrotzdem)
 {
     const char* werte[][4] = {
         {"1e300", "-1e300", "1e-300", "0"},
@@ -72,7 +72,7 @@ void schreibe(const std::filesystem::path& p, const std::string& inhalt)
 
 // A file that could not be read at start is not lost at exit: one error box at start, a
 // copy beside it afterwards, and a new file that the next start reads without complaint.
-TEST(Einstellungsdatei, BeschaedigteDateiBleibtAlsKopieErhalten)
+TEST(Sitzung, BeschaedigteDateiBleibtAlsKopieErhalten)
 {
     std::string muell;
     for (int i = 0; i < 4096; ++i)
@@ -112,7 +112,7 @@ TEST(Einstellungsdatei, BeschaedigteDateiBleibtAlsKopieErhalten)
 
 // A broken data file ends the start before the settings are read; their file must survive
 // the exit too, and an older copy is never replaced.
-TEST(Einstellungsdatei, UngelesenWegenDatenfileWirdGesichertOhneAlteKopieZuErsetzen)
+TEST(Sitzung, UngelesenWegenDatenfileWirdGesichertOhneAlteKopieZuErsetzen)
 {
     Programmlauf lauf;
     lauf.eingeben("R_E_Wert", "4,7k");
@@ -142,7 +142,7 @@ TEST(Einstellungsdatei, UngelesenWegenDatenfileWirdGesichertOhneAlteKopieZuErset
 
 // Reading stops at a key that does not convert: what the page read before it stays, and the
 // pages after it start with their first-start values rather than empty fields.
-TEST(Einstellungsdatei, GelesenesBleibtUndDerRestBekommtErststartwerte)
+TEST(Sitzung, GelesenesBleibtUndDerRestBekommtErststartwerte)
 {
     Programmlauf lauf;
     lauf.beenden();
@@ -166,7 +166,7 @@ TEST(Einstellungsdatei, GelesenesBleibtUndDerRestBekommtErststartwerte)
 
 // A start that fails before every page got its values fills the rest with first-start
 // values, but never at the cost of what the data file gave: the exit would write it back.
-TEST(Einstellungsdatei, ErsteWerteNachFehlerLassenDieDatenfileWerte)
+TEST(Sitzung, ErsteWerteNachFehlerLassenDieDatenfileWerte)
 {
     std::string gutesDatenfile = ",\r\n";
     std::vector<double> guteWerte;

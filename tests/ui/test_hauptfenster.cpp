@@ -32,7 +32,7 @@ std::string lesen(const std::filesystem::path& p)
 
 } // namespace
 
-TEST(Hauptfenster, FuenfFensterNurDasHauptfensterSichtbar)
+TEST(TForm1, FuenfFensterNurDasHauptfensterSichtbar)
 {
     Programmlauf lauf;
     TForm1* f = lauf.fenster();
@@ -51,7 +51,7 @@ TEST(Hauptfenster, FuenfFensterNurDasHauptfensterSichtbar)
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
 }
 
-TEST(Hauptfenster, ReiterUndKnoepfe)
+TEST(TForm1, ReiterUndKnoepfe)
 {
     Programmlauf lauf;
     auto* haupt = lauf.finde<Seitenreiter>("PageControl1");
@@ -92,7 +92,7 @@ TEST(Hauptfenster, ReiterUndKnoepfe)
     EXPECT_TRUE(lauf.finde<QPushButton>("Button3")->font().bold());
 }
 
-TEST(Hauptfenster, JedeRechenseiteHatEnterHinweisUndHilfe)
+TEST(TForm1, JedeRechenseiteHatEnterHinweisUndHilfe)
 {
     Programmlauf lauf;
     const QStringList hilfen = {"LHilfe_R",          "LHilfe_L",   "LHilfe_C",     "LHilfe_Toleranz",
@@ -117,14 +117,14 @@ TEST(Hauptfenster, JedeRechenseiteHatEnterHinweisUndHilfe)
     }
 }
 
-TEST(Hauptfenster, ErsterStartOeffnetKonstantstromquelle)
+TEST(TForm1, ErsterStartOeffnetKonstantstromquelle)
 {
     Programmlauf lauf;
     EXPECT_EQ(lauf.finde<Seitenreiter>("PageControl1")->currentIndex(), 6);
     EXPECT_EQ(lauf.finde<Seitenreiter>("PageControl2")->currentIndex(), 0);
 }
 
-TEST(Hauptfenster, StrgTabBlaettertDurchDieReiter)
+TEST(TForm1, StrgTabBlaettertDurchDieReiter)
 {
     Programmlauf lauf;
     auto* haupt = lauf.finde<Seitenreiter>("PageControl1");
@@ -137,7 +137,7 @@ TEST(Hauptfenster, StrgTabBlaettertDurchDieReiter)
     EXPECT_EQ(haupt->currentIndex(), 7);
 }
 
-TEST(Hauptfenster, FehlendeHilfedateiMeldetSichEinmalUndBeiJedemHilfeKlick)
+TEST(TForm1, FehlendeHilfedateiMeldetSichEinmalUndBeiJedemHilfeKlick)
 {
     Programmlauf lauf(',', false);
     ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
@@ -158,7 +158,7 @@ TEST(Hauptfenster, FehlendeHilfedateiMeldetSichEinmalUndBeiJedemHilfeKlick)
     EXPECT_EQ(lauf.protokoll.texte(), QStringList({klick, klick}));
 }
 
-TEST(Hauptfenster, OkSchliesstUndSchreibtDasDatenfile)
+TEST(TForm1, OkSchliesstUndSchreibtDasDatenfile)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -171,7 +171,7 @@ TEST(Hauptfenster, OkSchliesstUndSchreibtDasDatenfile)
     }
 }
 
-TEST(Hauptfenster, DatenfileWirdBeimStartGelesen)
+TEST(TForm1, DatenfileWirdBeimStartGelesen)
 {
     Programmlauf lauf('.');
     lauf.beenden(); // a settings file keeps the first-start values from overwriting the data file
@@ -188,7 +188,7 @@ TEST(Hauptfenster, DatenfileWirdBeimStartGelesen)
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
 }
 
-TEST(Hauptfenster, KaputtesDatenfileBeendetDenStartablauf)
+TEST(TForm1, KaputtesDatenfileBeendetDenStartablauf)
 {
     Programmlauf lauf;
     std::ofstream(lauf.ordner() / "OhmexV121.dat", std::ios::binary) << ",\r\n1,7\r\nabc\r\n";
@@ -202,7 +202,7 @@ TEST(Hauptfenster, KaputtesDatenfileBeendetDenStartablauf)
     EXPECT_DOUBLE_EQ(*lauf.fenster()->datenparameter()[0], 1.7);
 }
 
-TEST(Hauptfenster, NichtSchreibbarerOrdnerWirdGemeldetUndDasProgrammEndetTrotzdem)
+TEST(TForm1, NichtSchreibbarerOrdnerWirdGemeldetUndDasProgrammEndetTrotzdem)
 {
     Programmlauf lauf;
     // A file where the data file should go makes the write fail.
@@ -225,7 +225,7 @@ TEST(Einstellungsordner, NurDerExakteInstallationsordnerZaehltAlsInstalliert)
     EXPECT_EQ(Einstellungsordner("/home/u/ohmex", prog, daten), "/home/u/ohmex");
 }
 
-TEST(Hauptfenster, KurzhinweiseSindAnfangsAusUndLassenSichEinschalten)
+TEST(TForm1, KurzhinweiseSindAnfangsAusUndLassenSichEinschalten)
 {
     Programmlauf lauf;
     auto* knopf = lauf.finde<QPushButton>("Button1");
@@ -258,7 +258,7 @@ TEST(Hauptfenster, KurzhinweiseSindAnfangsAusUndLassenSichEinschalten)
 }
 
 // The files know only "," and "."; a regional separator of another script works as ".".
-TEST(Hauptfenster, FremdesDezimalzeichenGiltAlsPunkt)
+TEST(TForm1, FremdesDezimalzeichenGiltAlsPunkt)
 {
     struct Fall {
         QLocale gebiet;

@@ -2,6 +2,7 @@
 // ranges, the results with the note for a too small supply, the transfers and the section [kStrom].
 
 #include "harness.h"
+#include "texte.h"
 
 #include "ui/bilder.h"
 #include "ui/radiogruppe.h"
@@ -20,13 +21,6 @@ namespace {
 const QString Ohm = QString::fromUtf8("\u2126");
 const char* const Bilder[] = {"I_2Trans_npn", "I_2Trans_pnp", "I_2Dioden_npn", "I_2Dioden_pnp",
                               "I_JFET_n",     "I_JFET_p",     "I_ZDiode_npn",  "I_ZDiode_pnp"};
-
-QString mit(char dezimal, const char* text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(',', QChar(dezimal));
-    return s;
-}
 
 struct Seite {
     explicit Seite(Programmlauf& lauf) : lauf(lauf) {}

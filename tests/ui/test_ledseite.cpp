@@ -3,6 +3,7 @@
 // the settings section [LED-Vorwiderstand].
 
 #include "harness.h"
+#include "texte.h"
 
 #include "core/led.h"
 #include "ui/radiogruppe.h"
@@ -21,13 +22,6 @@ namespace {
 
 const QString Ohm = QString::fromUtf8("\u2126");
 const QString Strich = QString::fromUtf8("\u2014");
-
-QString mit(char dezimal, const char* text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(',', QChar(dezimal));
-    return s;
-}
 
 struct Ledseite {
     explicit Ledseite(Programmlauf& lauf) : lauf(lauf) { zeigen(); }
@@ -61,7 +55,7 @@ QString farbMeldung() { return QString::fromUtf8(ohmex::Meldung_LED_Farbe.data()
 
 } // namespace
 
-TEST(Ledseite, ErsterStartRotEineLedAnFuenfVolt)
+TEST(LedSeite, ErsterStartRotEineLedAnFuenfVolt)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -88,7 +82,7 @@ TEST(Ledseite, ErsterStartRotEineLedAnFuenfVolt)
     }
 }
 
-TEST(Ledseite, HinweiseUndBeschriftungen)
+TEST(LedSeite, HinweiseUndBeschriftungen)
 {
     Programmlauf lauf;
     Ledseite t(lauf);
@@ -138,7 +132,7 @@ TEST(Ledseite, HinweiseUndBeschriftungen)
     EXPECT_GE(frei.left(), knopf.left() + 14);
 }
 
-TEST(Ledseite, DreiLedsPassenVierWerdenAufDreiVerringert)
+TEST(LedSeite, DreiLedsPassenVierWerdenAufDreiVerringert)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -167,7 +161,7 @@ TEST(Ledseite, DreiLedsPassenVierWerdenAufDreiVerringert)
     }
 }
 
-TEST(Ledseite, SpannungGleichSummeDerFlussspannungenGibtNullOhm)
+TEST(LedSeite, SpannungGleichSummeDerFlussspannungenGibtNullOhm)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -184,7 +178,7 @@ TEST(Ledseite, SpannungGleichSummeDerFlussspannungenGibtNullOhm)
     }
 }
 
-TEST(Ledseite, BlauAnZweiVoltHebtDieSpannungAn)
+TEST(LedSeite, BlauAnZweiVoltHebtDieSpannungAn)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -212,7 +206,7 @@ TEST(Ledseite, BlauAnZweiVoltHebtDieSpannungAn)
     }
 }
 
-TEST(Ledseite, VierzigLedsAnZwoelfVoltGruenWerdenFuenf)
+TEST(LedSeite, VierzigLedsAnZwoelfVoltGruenWerdenFuenf)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -231,7 +225,7 @@ TEST(Ledseite, VierzigLedsAnZwoelfVoltGruenWerdenFuenf)
     }
 }
 
-TEST(Ledseite, FreieAnzahlUnterSechsWirdSechs)
+TEST(LedSeite, FreieAnzahlUnterSechsWirdSechs)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -261,7 +255,7 @@ TEST(Ledseite, FreieAnzahlUnterSechsWirdSechs)
     }
 }
 
-TEST(Ledseite, LeereFreieAnzahl)
+TEST(LedSeite, LeereFreieAnzahl)
 {
     Programmlauf lauf;
     Ledseite t(lauf);
@@ -288,7 +282,7 @@ TEST(Ledseite, LeereFreieAnzahl)
     EXPECT_EQ(t.R(), QString::fromUtf8("860,00|") + Ohm);
 }
 
-TEST(Ledseite, KlickInDieFreieAnzahlWaehltIhrenEintrag)
+TEST(LedSeite, KlickInDieFreieAnzahlWaehltIhrenEintrag)
 {
     Programmlauf lauf;
     Ledseite t(lauf);
@@ -301,7 +295,7 @@ TEST(Ledseite, KlickInDieFreieAnzahlWaehltIhrenEintrag)
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
 }
 
-TEST(Ledseite, EingabenMitKreuzpruefungUndBereich)
+TEST(LedSeite, EingabenMitKreuzpruefungUndBereich)
 {
     struct Fall {
         const char* feld;
@@ -351,7 +345,7 @@ TEST(Ledseite, EingabenMitKreuzpruefungUndBereich)
     }
 }
 
-TEST(Ledseite, FlussspannungGiltFuerDieGewaehlteFarbeUndBleibtErhalten)
+TEST(LedSeite, FlussspannungGiltFuerDieGewaehlteFarbeUndBleibtErhalten)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -380,7 +374,7 @@ TEST(Ledseite, FlussspannungGiltFuerDieGewaehlteFarbeUndBleibtErhalten)
     }
 }
 
-TEST(Ledseite, UebergabeAnDieToleranzseite)
+TEST(LedSeite, UebergabeAnDieToleranzseite)
 {
     struct Fall {
         const char* U;
@@ -403,7 +397,7 @@ TEST(Ledseite, UebergabeAnDieToleranzseite)
     }
 }
 
-TEST(Ledseite, OhneStromOderMitZuWenigSpannungEinHinweisUndKeineUebergabe)
+TEST(LedSeite, OhneStromOderMitZuWenigSpannungEinHinweisUndKeineUebergabe)
 {
     Programmlauf lauf;
     Ledseite t(lauf);
@@ -437,7 +431,7 @@ TEST(Ledseite, OhneStromOderMitZuWenigSpannungEinHinweisUndKeineUebergabe)
     EXPECT_EQ(t.text("LED_E_R"), "U zu gering");
 }
 
-TEST(Ledseite, EinstellungenUeberstehenDenNeustart)
+TEST(LedSeite, EinstellungenUeberstehenDenNeustart)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -474,7 +468,7 @@ TEST(Ledseite, EinstellungenUeberstehenDenNeustart)
     }
 }
 
-TEST(Ledseite, AbschnittVonHandGeschrieben)
+TEST(LedSeite, AbschnittVonHandGeschrieben)
 {
     struct Fall {
         const char* abschnitt;
@@ -516,7 +510,7 @@ TEST(Ledseite, AbschnittVonHandGeschrieben)
     }
 }
 
-TEST(Ledseite, KeineLedPasstDieAuswahlBleibtUndRIstUDurchI)
+TEST(LedSeite, KeineLedPasstDieAuswahlBleibtUndRIstUDurchI)
 {
     Programmlauf lauf;
     Ledseite t(lauf);
@@ -530,7 +524,7 @@ TEST(Ledseite, KeineLedPasstDieAuswahlBleibtUndRIstUDurchI)
     EXPECT_EQ(t.R(), QString::fromUtf8("419,95|") + Ohm);
 }
 
-TEST(Ledseite, GespeicherterTextOhneZahlGibtBeimLadenEineMeldung)
+TEST(LedSeite, GespeicherterTextOhneZahlGibtBeimLadenEineMeldung)
 {
     // A text saved without Enter that does not convert: the colour check, the count check
     // and the calculation all meet it, yet it is reported once; the choices are restored.
@@ -558,7 +552,7 @@ TEST(Ledseite, GespeicherterTextOhneZahlGibtBeimLadenEineMeldung)
     }
 }
 
-TEST(Ledseite, AnzahlOhneLesbareSpannungGiltTrotzdem)
+TEST(LedSeite, AnzahlOhneLesbareSpannungGiltTrotzdem)
 {
     // U emptied without Enter, then three LEDs chosen: the count cannot be checked, but the
     // next entry is checked and computed for the three LEDs the page shows.

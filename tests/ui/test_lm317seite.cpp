@@ -2,6 +2,7 @@
 // checks, the results, the transfer of R2 and the settings section [LM317-Berechnung].
 
 #include "harness.h"
+#include "texte.h"
 
 #include <QPushButton>
 
@@ -23,12 +24,6 @@ namespace {
 const QString Ohm = QString::fromUtf8("\u2126");
 
 // A text written with "," in the separator of the run.
-QString mit(char dezimal, const char* text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(',', QChar(dezimal));
-    return s;
-}
 
 const char* const Gehaeusebilder[] = {"ImageTO220", "ImageTO247", "ImageTO3",   "ImageTO92",   "ImageTO39",
                                       "ImagePS",    "ImageD_PW",  "ImageTO263", "ImageSOT252", "ImageSOT223"};
@@ -103,7 +98,7 @@ const QString ZuHoch = QString::fromUtf8("Strom ist f\u00FCr dieses Geh\u00E4use
 
 } // namespace
 
-TEST(Lm317seite, ErsterStart)
+TEST(Lm317Seite, ErsterStart)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -139,7 +134,7 @@ TEST(Lm317seite, ErsterStart)
     }
 }
 
-TEST(Lm317seite, RechenbeispieleDerSeite)
+TEST(Lm317Seite, RechenbeispieleDerSeite)
 {
     struct Schritt {
         const char* feld; // a field, or "Iso<n>", "Art<n>", "Tjmax<n>"
@@ -209,7 +204,7 @@ TEST(Lm317seite, RechenbeispieleDerSeite)
     }
 }
 
-TEST(Lm317seite, EingabenWerdenGeprueftUndAngenommen)
+TEST(Lm317Seite, EingabenWerdenGeprueftUndAngenommen)
 {
     struct Fall {
         const char* feld;
@@ -298,7 +293,7 @@ TEST(Lm317seite, EingabenWerdenGeprueftUndAngenommen)
     }
 }
 
-TEST(Lm317seite, GehaeusewechselZeigtBildAnsichtUndTabellenwerte)
+TEST(Lm317Seite, GehaeusewechselZeigtBildAnsichtUndTabellenwerte)
 {
     const char* const ansichten[] = {"Draufsicht",        "Draufsicht", "Ansicht von unten", "Ansicht von unten",
                                      "Ansicht von unten", "Draufsicht", "Draufsicht",        "Draufsicht",
@@ -334,7 +329,7 @@ TEST(Lm317seite, GehaeusewechselZeigtBildAnsichtUndTabellenwerte)
     }
 }
 
-TEST(Lm317seite, GetippterWaermewiderstandGehoertZumGehaeuse)
+TEST(Lm317Seite, GetippterWaermewiderstandGehoertZumGehaeuse)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -369,7 +364,7 @@ TEST(Lm317seite, GetippterWaermewiderstandGehoertZumGehaeuse)
     }
 }
 
-TEST(Lm317seite, SchaltungswechselZeigtBildUndR1)
+TEST(Lm317Seite, SchaltungswechselZeigtBildUndR1)
 {
     Programmlauf lauf(',');
     Lm317seite s(lauf);
@@ -387,7 +382,7 @@ TEST(Lm317seite, SchaltungswechselZeigtBildUndR1)
     EXPECT_EQ(s.text("Label128"), "Widerstand R1");
 }
 
-TEST(Lm317seite, UnbestaetigterTextInEinemAnderenFeld)
+TEST(Lm317Seite, UnbestaetigterTextInEinemAnderenFeld)
 {
     const QString hinweis = QString::fromUtf8("und das ist keine Zahl.\r\rBitte den Wert korrigieren und mit der "
                                               "Enter-Taste best\u00E4tigen.");
@@ -435,7 +430,7 @@ TEST(Lm317seite, UnbestaetigterTextInEinemAnderenFeld)
     }
 }
 
-TEST(Lm317seite, UebernahmeVonR2)
+TEST(Lm317Seite, UebernahmeVonR2)
 {
     struct Fall {
         const char* art;
@@ -466,7 +461,7 @@ TEST(Lm317seite, UebernahmeVonR2)
     }
 }
 
-TEST(Lm317seite, EingabenUndAuswahlUeberlebenDenNeustart)
+TEST(Lm317Seite, EingabenUndAuswahlUeberlebenDenNeustart)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -512,7 +507,7 @@ TEST(Lm317seite, EingabenUndAuswahlUeberlebenDenNeustart)
     }
 }
 
-TEST(Lm317seite, EinstellungenMitFehlendenOderUnpassendenWerten)
+TEST(Lm317Seite, EinstellungenMitFehlendenOderUnpassendenWerten)
 {
     struct Fall {
         const char* text;
@@ -560,7 +555,7 @@ TEST(Lm317seite, EinstellungenMitFehlendenOderUnpassendenWerten)
     }
 }
 
-TEST(Lm317seite, AnsichtenAlsBilder)
+TEST(Lm317Seite, AnsichtenAlsBilder)
 {
     Programmlauf lauf(',');
     Lm317seite s(lauf);
@@ -578,7 +573,7 @@ TEST(Lm317seite, AnsichtenAlsBilder)
     EXPECT_EQ(s.ergebnis().urteil, ZuHoch);
 }
 
-TEST(Lm317seite, ErgebnisOhneSinnWirdNichtUebernommen)
+TEST(Lm317Seite, ErgebnisOhneSinnWirdNichtUebernommen)
 {
     Programmlauf lauf(',');
     Lm317seite s(lauf);
@@ -597,7 +592,7 @@ TEST(Lm317seite, ErgebnisOhneSinnWirdNichtUebernommen)
     EXPECT_EQ(lauf.finde<QLineEdit>("Toleranz_E_Wert")->text(), QString::fromUtf8("150,00 \u2126"));
 }
 
-TEST(Lm317seite, UnbestaetigteTexteOhneSinnZeigenKeineZahl)
+TEST(Lm317Seite, UnbestaetigteTexteOhneSinnZeigenKeineZahl)
 {
     const QString ungueltig = QString::fromUtf8("ung\u00FCltig");
     struct Fall {

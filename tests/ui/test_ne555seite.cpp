@@ -2,6 +2,7 @@
 // the duty ratio in the caption and the settings section [NE555].
 
 #include "harness.h"
+#include "texte.h"
 
 #include <QCoreApplication>
 
@@ -22,12 +23,6 @@ namespace {
 constexpr char Separatoren[] = {',', '.'};
 
 // A text written with "," in the separator of the run.
-QString mit(const char* text, char dezimal)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(',', QChar(dezimal));
-    return s;
-}
 
 // The three results as the page shows them: mantissa field and prefix label.
 struct Ergebnisse {
@@ -69,14 +64,14 @@ struct Seite {
     {
         lauf.klicken("RG_NE555_Multiart_0");
         lauf.klicken("RG_NE555_Tast_0");
-        lauf.eingeben("NE555_E_R1", mit(R1, dezimal));
-        lauf.eingeben("NE555_E_R2", mit(R2, dezimal));
-        lauf.eingeben("NE555_E_C", mit(C, dezimal));
+        lauf.eingeben("NE555_E_R1", mit(dezimal, R1));
+        lauf.eingeben("NE555_E_R2", mit(dezimal, R2));
+        lauf.eingeben("NE555_E_C", mit(dezimal, C));
     }
     Ergebnisse erwartet(const char* t1, const char* t1e, const char* t2, const char* t2e, const char* F,
                         const char* Fe = "Hz") const
     {
-        return {mit(t1, dezimal), QString::fromUtf8(t1e), mit(t2, dezimal), QString::fromUtf8(t2e), mit(F, dezimal),
+        return {mit(dezimal, t1), QString::fromUtf8(t1e), mit(dezimal, t2), QString::fromUtf8(t2e), mit(dezimal, F),
                 QString::fromUtf8(Fe)};
     }
 };
@@ -110,7 +105,7 @@ QString ansicht(const Seite& s)
 
 } // namespace
 
-TEST(NE555Seite, ErsterStart)
+TEST(Ne555Seite, ErsterStart)
 {
     for (char d : Separatoren) {
         SCOPED_TRACE(d);
@@ -129,12 +124,12 @@ TEST(NE555Seite, ErsterStart)
         EXPECT_EQ(s.art(), 0);
         EXPECT_EQ(s.tast(), 0);
         EXPECT_EQ(ansicht(s), "beliebig");
-        EXPECT_EQ(s.text("NE555_E_R1"), mit("120,00 kΩ", d));
-        EXPECT_EQ(s.text("NE555_E_R2"), mit("47,00 Ω", d));
-        EXPECT_EQ(s.text("NE555_E_C"), mit("15,00 nF", d));
+        EXPECT_EQ(s.text("NE555_E_R1"), mit(d, "120,00 kΩ"));
+        EXPECT_EQ(s.text("NE555_E_R2"), mit(d, "47,00 Ω"));
+        EXPECT_EQ(s.text("NE555_E_C"), mit(d, "15,00 nF"));
         // R2 of 47 Ω: a short pause after a long pulse.
         EXPECT_EQ(s.ergebnisse(), s.erwartet(" 1,25", "ms", " 489,27", "ns", " 799,89"));
-        EXPECT_EQ(s.tastText(), mit("99,96 : 0,04%", d));
+        EXPECT_EQ(s.tastText(), mit(d, "99,96 : 0,04%"));
         EXPECT_TRUE(s.lauf.finde<SvgBildfeld>("I_asta_Multi")->gezeichnet());
         EXPECT_TRUE(s.lauf.finde<SvgBildfeld>("Image4")->gezeichnet());
         EXPECT_FALSE(s.lauf.finde<SvgBildfeld>("I_asta_Multi2")->gezeichnet());
@@ -143,7 +138,7 @@ TEST(NE555Seite, ErsterStart)
     }
 }
 
-TEST(NE555Seite, HinweiseUndTexteDerAuswahl)
+TEST(Ne555Seite, HinweiseUndTexteDerAuswahl)
 {
     Seite s;
     const struct {
@@ -168,7 +163,7 @@ TEST(NE555Seite, HinweiseUndTexteDerAuswahl)
     EXPECT_EQ(s.lauf.finde<QGroupBox>("GB_NE555_Gehaeuse")->title(), QString::fromUtf8(" Gehäuseansicht (Draufsicht) "));
 }
 
-TEST(NE555Seite, AstabilBeliebig)
+TEST(Ne555Seite, AstabilBeliebig)
 {
     const struct {
         const char *R1, *R2, *C;
@@ -185,13 +180,13 @@ TEST(NE555Seite, AstabilBeliebig)
             SCOPED_TRACE(std::string(f.tast) + " " + d);
             s.astabil(f.R1, f.R2, f.C);
             EXPECT_EQ(s.ergebnisse(), s.erwartet(f.t1, f.t1e, f.t2, f.t2e, f.F, f.Fe));
-            EXPECT_EQ(s.tastText(), mit(f.tast, d));
+            EXPECT_EQ(s.tastText(), mit(d, f.tast));
         }
         EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
     }
 }
 
-TEST(NE555Seite, HalbeHalbeBehaeltDieLetzteBeschriftung)
+TEST(Ne555Seite, HalbeHalbeBehaeltDieLetzteBeschriftung)
 {
     Seite s;
     s.astabil("120k", "47k", "15n");
@@ -208,7 +203,7 @@ TEST(NE555Seite, HalbeHalbeBehaeltDieLetzteBeschriftung)
     EXPECT_EQ(s.tastText(), "54,81 : 45,19%");
 }
 
-TEST(NE555Seite, MonostabilUndJedeArtBehaeltIhreWerte)
+TEST(Ne555Seite, MonostabilUndJedeArtBehaeltIhreWerte)
 {
     Seite s;
     s.astabil("120k", "47k", "15n");
@@ -248,7 +243,7 @@ TEST(NE555Seite, MonostabilUndJedeArtBehaeltIhreWerte)
     EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
 }
 
-TEST(NE555Seite, BilderLiegenAufeinanderUndWerdenBeimErstenZeigenGezeichnet)
+TEST(Ne555Seite, BilderLiegenAufeinanderUndWerdenBeimErstenZeigenGezeichnet)
 {
     Seite s;
     auto* a = s.lauf.finde<SvgBildfeld>("I_asta_Multi");
@@ -268,7 +263,7 @@ TEST(NE555Seite, BilderLiegenAufeinanderUndWerdenBeimErstenZeigenGezeichnet)
         EXPECT_TRUE(bild->gezeichnet()) << bild->objectName().toStdString();
 }
 
-TEST(NE555Seite, GrenzenUndMeldungen)
+TEST(Ne555Seite, GrenzenUndMeldungen)
 {
     const QString bereichR = QString::fromUtf8("  ist außerhalb\r\rdes gültigen Wertebereiches: 5Ω bis 999kΩ");
     const QString bereichC = QString::fromUtf8("  ist außerhalb\r\rdes gültigen Wertebereiches: 1nF bis 999mF");
@@ -317,7 +312,7 @@ TEST(NE555Seite, GrenzenUndMeldungen)
     EXPECT_EQ(s.text("NE555_E_C"), QString::fromUtf8("2,20 µF"));
 }
 
-TEST(NE555Seite, UnbestaetigtesR2GibtEineMeldungUndLaesstDieErgebnisse)
+TEST(Ne555Seite, UnbestaetigtesR2GibtEineMeldungUndLaesstDieErgebnisse)
 {
     Seite s;
     s.astabil("120k", "47k", "15n");
@@ -346,7 +341,7 @@ TEST(NE555Seite, UnbestaetigtesR2GibtEineMeldungUndLaesstDieErgebnisse)
     EXPECT_EQ(s.text("NE555_E_R2"), "zwei k");
 }
 
-TEST(NE555Seite, WerteUeberstehenDenNeustart)
+TEST(Ne555Seite, WerteUeberstehenDenNeustart)
 {
     Seite s;
     s.astabil("33k", "4,7k", "100n");
@@ -365,15 +360,15 @@ TEST(NE555Seite, WerteUeberstehenDenNeustart)
         EXPECT_EQ(t.art(), 1);
         EXPECT_EQ(t.tast(), 1);
         EXPECT_EQ(ansicht(t), "mono");
-        EXPECT_EQ(t.text("NE555_E_R1"), mit("68,00 kΩ", d));
-        EXPECT_EQ(t.text("NE555_E_C"), mit("2,20 µF", d));
-        EXPECT_EQ(t.text("NE555_E_t1"), mit(" 164,56", d));
+        EXPECT_EQ(t.text("NE555_E_R1"), mit(d, "68,00 kΩ"));
+        EXPECT_EQ(t.text("NE555_E_C"), mit(d, "2,20 µF"));
+        EXPECT_EQ(t.text("NE555_E_t1"), mit(d, " 164,56"));
         EXPECT_EQ(t.text("NE555_C_t1"), "ms");
-        EXPECT_EQ(t.text("NE555_E_R2"), mit("4,70 kΩ", d));
-        EXPECT_EQ(t.tastText(), mit("88,92 : 11,08%", d));
+        EXPECT_EQ(t.text("NE555_E_R2"), mit(d, "4,70 kΩ"));
+        EXPECT_EQ(t.tastText(), mit(d, "88,92 : 11,08%"));
         t.lauf.klicken("RG_NE555_Multiart_0");
         EXPECT_EQ(ansicht(t), "50");
-        EXPECT_EQ(t.text("NE555_E_R1"), mit("33,00 kΩ", d));
+        EXPECT_EQ(t.text("NE555_E_R1"), mit(d, "33,00 kΩ"));
         t.lauf.klicken("RG_NE555_Tast_0");
         EXPECT_EQ(t.ergebnisse(), t.erwartet(" 2,62", "ms", " 326,18", "µs", " 339,84"));
         EXPECT_TRUE(t.lauf.protokoll.meldungen.isEmpty());
@@ -393,7 +388,7 @@ TEST(NE555Seite, WerteUeberstehenDenNeustart)
     pruefen(punkt, '.');
 }
 
-TEST(NE555Seite, EinstellungenWerdenMitIhremFeldtextGeschrieben)
+TEST(Ne555Seite, EinstellungenWerdenMitIhremFeldtextGeschrieben)
 {
     Seite s;
     s.astabil("120k", "47k", "15n");
@@ -409,7 +404,7 @@ TEST(NE555Seite, EinstellungenWerdenMitIhremFeldtextGeschrieben)
                          "Eingabe_C=15,00 nF\r\nTast=78,04 : 21,96%\r\nasta_mono=0\r\nTastverh=0");
 }
 
-TEST(NE555Seite, EinstellungenMitFehlendenOderUngueltigenSchluesseln)
+TEST(Ne555Seite, EinstellungenMitFehlendenOderUngueltigenSchluesseln)
 {
     const struct {
         const char* abschnitt;
@@ -449,7 +444,7 @@ TEST(NE555Seite, EinstellungenMitFehlendenOderUngueltigenSchluesseln)
     }
 }
 
-TEST(NE555Seite, JedeAnsichtPasstAufDieSeite)
+TEST(Ne555Seite, JedeAnsichtPasstAufDieSeite)
 {
     Seite s;
     s.astabil("120k", "47k", "15n");
@@ -489,7 +484,7 @@ TEST(NE555Seite, JedeAnsichtPasstAufDieSeite)
     }
 }
 
-TEST(NE555Seite, NullImVonHandGeschriebenenAbschnittZeigtKeinINF)
+TEST(Ne555Seite, NullImVonHandGeschriebenenAbschnittZeigtKeinINF)
 {
     Programmlauf lauf;
     lauf.beenden();

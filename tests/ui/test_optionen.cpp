@@ -2,6 +2,7 @@
 // settings section [Optionen].
 
 #include "harness.h"
+#include "texte.h"
 
 #include "core/inidatei.h"
 #include "ui/hinweisanzeige.h"
@@ -21,13 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString mit(char dezimal, const char* text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(',', QChar(dezimal));
-    return s;
-}
 
 struct Optionen {
     explicit Optionen(Programmlauf& lauf) : lauf(lauf) {}
@@ -70,7 +64,7 @@ QString gezeigterTipp(QWidget* w)
 
 } // namespace
 
-TEST(Optionen, FensterMitSeinenSchaltern)
+TEST(TForm2, FensterMitSeinenSchaltern)
 {
     Programmlauf lauf;
     Optionen o(lauf);
@@ -122,7 +116,7 @@ TEST(Optionen, FensterMitSeinenSchaltern)
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
 }
 
-TEST(Optionen, SperrschichttemperaturNimmtWerteVon50Bis175)
+TEST(TForm2, SperrschichttemperaturNimmtWerteVon50Bis175)
 {
     const QString parse = QStringLiteral("Die eingegebene Zahl %1  ist keine Gleitkommazahl !");
     const QString bereich = QString::fromUtf8(
@@ -179,7 +173,7 @@ TEST(Optionen, SperrschichttemperaturNimmtWerteVon50Bis175)
     }
 }
 
-TEST(Optionen, EnterImFeldSchliesstDenDialogNicht)
+TEST(TForm2, EnterImFeldSchliesstDenDialogNicht)
 {
     Programmlauf lauf;
     Optionen o(lauf);
@@ -190,7 +184,7 @@ TEST(Optionen, EnterImFeldSchliesstDenDialogNicht)
     EXPECT_TRUE(o.dialog()->isVisible());
 }
 
-TEST(Optionen, KurzhinweiseSchaltenDieTippsDesHauptfensters)
+TEST(TForm2, KurzhinweiseSchaltenDieTippsDesHauptfensters)
 {
     Programmlauf lauf;
     Optionen o(lauf);
@@ -220,7 +214,7 @@ TEST(Optionen, KurzhinweiseSchaltenDieTippsDesHauptfensters)
     alle(false);
 }
 
-TEST(Optionen, VordergrundGiltNurFuerDasHauptfenster)
+TEST(TForm2, VordergrundGiltNurFuerDasHauptfenster)
 {
     Programmlauf lauf;
     Optionen o(lauf);
@@ -239,7 +233,7 @@ TEST(Optionen, VordergrundGiltNurFuerDasHauptfenster)
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
 }
 
-TEST(Optionen, EinstellungenUeberstehenDenNeustart)
+TEST(TForm2, EinstellungenUeberstehenDenNeustart)
 {
     Programmlauf lauf;
     {
@@ -288,7 +282,7 @@ TEST(Optionen, EinstellungenUeberstehenDenNeustart)
     EXPECT_FALSE(n.vordergrund());
 }
 
-TEST(Optionen, FeldtextBehaeltGenauEinLeerzeichenUndDasTrennzeichen)
+TEST(TForm2, FeldtextBehaeltGenauEinLeerzeichenUndDasTrennzeichen)
 {
     struct Fall {
         const char* gespeichert; // the file's line, written with ","
@@ -314,7 +308,7 @@ TEST(Optionen, FeldtextBehaeltGenauEinLeerzeichenUndDasTrennzeichen)
     }
 }
 
-TEST(Optionen, NeuerWertGehtAnDieLm317Seite)
+TEST(TForm2, NeuerWertGehtAnDieLm317Seite)
 {
     Programmlauf lauf;
     Optionen o(lauf);

@@ -2,6 +2,7 @@
 // codes leave everything as it was, and the page comes back after a restart.
 
 #include "harness.h"
+#include "texte.h"
 
 #include "ui/farbcode/smdzeichnung.h"
 #include "ui/radiogruppe.h"
@@ -18,13 +19,6 @@
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
-
-QString mit(const char* text, char dezimal)
-{
-    QString t = QString::fromUtf8(text);
-    t.replace(QLatin1Char(','), QLatin1Char(dezimal));
-    return t;
-}
 
 struct Seite {
     explicit Seite(char dezimal = ',') : lauf(dezimal), d(dezimal) { zeigen(); }
@@ -54,7 +48,7 @@ TEST(SmdSeite, ErsterStartZeigt472)
         Seite s(d);
         EXPECT_EQ(s.bauteil(), 0);
         EXPECT_EQ(s.text("SMD_E_Code"), "472");
-        EXPECT_EQ(s.text("SMD_E_Wert"), mit("4,70 k\u2126", d));
+        EXPECT_EQ(s.text("SMD_E_Wert"), mit(d, "4,70 k\u2126"));
         EXPECT_EQ(s.text("SMD_L_Codes"), "472   4701");
         EXPECT_EQ(s.aufdruck(), "472");
         EXPECT_TRUE(s.lauf.finde<QTextEdit>("E_Reihe_SMD")->toPlainText().contains("E 12"));
@@ -85,9 +79,9 @@ TEST(SmdSeite, CodeGibtWertUndAlleCodesDiesesWertes)
             s.lauf.klicken(QStringLiteral("SMD_RG_Bauteil_%1").arg(f.bauteil));
             s.lauf.eingeben("SMD_E_Code", f.code);
             EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
-            EXPECT_EQ(s.text("SMD_E_Wert"), mit(f.wert, d));
+            EXPECT_EQ(s.text("SMD_E_Wert"), mit(d, f.wert));
             EXPECT_EQ(s.text("SMD_L_Codes"), f.codes);
-            EXPECT_EQ(s.text("SMD_L_Toleranz"), mit(f.toleranz, d));
+            EXPECT_EQ(s.text("SMD_L_Toleranz"), mit(d, f.toleranz));
             EXPECT_EQ(s.aufdruck(), f.code);
         }
     }

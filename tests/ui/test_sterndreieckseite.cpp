@@ -2,6 +2,7 @@
 // limits, the picture window and the section [Stern-Dreieck].
 
 #include "harness.h"
+#include "texte.h"
 
 #include "ui/bilder.h"
 #include "ui/seiten/sterndreieckseite.h"
@@ -20,13 +21,6 @@ namespace {
 
 const char* const Sternfelder[] = {"SD_E_Rs1", "SD_E_Rs2", "SD_E_Rs3"};
 const char* const Dreieckfelder[] = {"SD_E_Rd1", "SD_E_Rd2", "SD_E_Rd3"};
-
-QString mit(char dezimal, const char* text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(',', QChar(dezimal));
-    return s;
-}
 
 QStringList texte(const Programmlauf& lauf, const char* const (&felder)[3])
 {

@@ -3,6 +3,7 @@
 // buttons and the settings sections [Spannungsteiler] and [Stromteiler].
 
 #include "harness.h"
+#include "texte.h"
 
 #include "ui/bilder.h"
 #include "ui/radiogruppe.h"
@@ -23,12 +24,6 @@
 namespace {
 
 // A text written with "," in the separator of the run.
-QString mit(char dezimal, const char* text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(',', QChar(dezimal));
-    return s;
-}
 
 struct Teiler {
     explicit Teiler(char dezimal = ',') : lauf(dezimal), d(dezimal) { zeigen(); }

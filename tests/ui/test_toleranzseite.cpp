@@ -2,6 +2,7 @@
 // lists, transfers from other pages and the settings section [Toleranz].
 
 #include "harness.h"
+#include "texte.h"
 
 #include "ui/radiogruppe.h"
 #include "ui/seiten/toleranzseite.h"
@@ -28,12 +29,6 @@ const QColor Gruen(0, 128, 0);
 const QColor Dunkelrot(128, 0, 0);
 
 // A text written with "," in the separator of the run.
-QString mit(char dezimal, const char* text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(',', QChar(dezimal));
-    return s;
-}
 
 // Everything the page shows, to compare before and after.
 struct Anzeige {
@@ -104,7 +99,7 @@ QString kombinationen(const char* art, int n)
 
 } // namespace
 
-TEST(Toleranzseite, ErsterStartSuchtHundertfuenfzigOhmInE12)
+TEST(ToleranzSeite, ErsterStartSuchtHundertfuenfzigOhmInE12)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -127,7 +122,7 @@ TEST(Toleranzseite, ErsterStartSuchtHundertfuenfzigOhmInE12)
     }
 }
 
-TEST(Toleranzseite, HinweiseUndBeschriftungen)
+TEST(ToleranzSeite, HinweiseUndBeschriftungen)
 {
     Programmlauf lauf;
     Toleranzseite t(lauf);
@@ -161,7 +156,7 @@ TEST(Toleranzseite, HinweiseUndBeschriftungen)
     EXPECT_EQ(t.parallel()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
-TEST(Toleranzseite, EingabeMarkiertReihenUndZeigtDieNachbarwerte)
+TEST(ToleranzSeite, EingabeMarkiertReihenUndZeigtDieNachbarwerte)
 {
     struct Fall {
         const char* getippt;
@@ -200,7 +195,7 @@ TEST(Toleranzseite, EingabeMarkiertReihenUndZeigtDieNachbarwerte)
     }
 }
 
-TEST(Toleranzseite, AndereReiheAendertListenNachbarnUndTitelAberNichtDieMarken)
+TEST(ToleranzSeite, AndereReiheAendertListenNachbarnUndTitelAberNichtDieMarken)
 {
     struct Fall {
         int reihe;
@@ -244,7 +239,7 @@ TEST(Toleranzseite, AndereReiheAendertListenNachbarnUndTitelAberNichtDieMarken)
             EXPECT_LT(std::fabs(abweichung(z, ',')), 1) << z.toStdString();
 }
 
-TEST(Toleranzseite, ZeilenSindGruenInnerhalbDerHalbenToleranzSonstDunkelrot)
+TEST(ToleranzSeite, ZeilenSindGruenInnerhalbDerHalbenToleranzSonstDunkelrot)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -270,7 +265,7 @@ TEST(Toleranzseite, ZeilenSindGruenInnerhalbDerHalbenToleranzSonstDunkelrot)
     }
 }
 
-TEST(Toleranzseite, ArtwahlZeigtDenWertJederArtMitBildernUndUeberschriften)
+TEST(ToleranzSeite, ArtwahlZeigtDenWertJederArtMitBildernUndUeberschriften)
 {
     Programmlauf lauf;
     Toleranzseite t(lauf);
@@ -326,7 +321,7 @@ TEST(Toleranzseite, ArtwahlZeigtDenWertJederArtMitBildernUndUeberschriften)
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
 }
 
-TEST(Toleranzseite, FalscheEingabeWirdGemeldetUndAendertNichts)
+TEST(ToleranzSeite, FalscheEingabeWirdGemeldetUndAendertNichts)
 {
     struct Fall {
         int art;
@@ -363,7 +358,7 @@ TEST(Toleranzseite, FalscheEingabeWirdGemeldetUndAendertNichts)
     }
 }
 
-TEST(Toleranzseite, UebernommenerWiderstandWirdGezeigtUndGesucht)
+TEST(ToleranzSeite, UebernommenerWiderstandWirdGezeigtUndGesucht)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -394,7 +389,7 @@ TEST(Toleranzseite, UebernommenerWiderstandWirdGezeigtUndGesucht)
     }
 }
 
-TEST(Toleranzseite, UebernommenerWertOhneBetragWirdAbgelehnt)
+TEST(ToleranzSeite, UebernommenerWertOhneBetragWirdAbgelehnt)
 {
     const QString hinweis = QString::fromUtf8("\r\rBitte die Eingaben der Seite prüfen, von der der Wert kommt.");
     struct Fall {
@@ -428,7 +423,7 @@ TEST(Toleranzseite, UebernommenerWertOhneBetragWirdAbgelehnt)
     }
 }
 
-TEST(Toleranzseite, WerteUndAuswahlUeberlebenDenNeustart)
+TEST(ToleranzSeite, WerteUndAuswahlUeberlebenDenNeustart)
 {
     for (char dezimal : {',', '.'}) {
         Programmlauf lauf(dezimal);
@@ -462,7 +457,7 @@ TEST(Toleranzseite, WerteUndAuswahlUeberlebenDenNeustart)
     }
 }
 
-TEST(Toleranzseite, EinstellungenMitFehlendenOderUnpassendenWerten)
+TEST(ToleranzSeite, EinstellungenMitFehlendenOderUnpassendenWerten)
 {
     struct Fall {
         const char* abschnitt;
@@ -496,7 +491,7 @@ TEST(Toleranzseite, EinstellungenMitFehlendenOderUnpassendenWerten)
     }
 }
 
-TEST(Toleranzseite, SpaltenStehenAufDenTabstoppsUndNichtsWirdAbgeschnitten)
+TEST(ToleranzSeite, SpaltenStehenAufDenTabstoppsUndNichtsWirdAbgeschnitten)
 {
     Programmlauf lauf;
     Toleranzseite t(lauf);

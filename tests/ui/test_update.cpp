@@ -937,7 +937,7 @@ public slots:
 
 } // namespace
 
-TEST(Infodialog, TexteUndHinweisOderCredits)
+TEST(TForm3, TexteUndHinweisOderCredits)
 {
     Programmlauf lauf;
     auto* form3 = lauf.finde<TForm3>("TForm3");
@@ -993,7 +993,7 @@ TEST(Infodialog, TexteUndHinweisOderCredits)
     EXPECT_EQ(lauf.finde<QPushButton>("Credits")->text(), "Credits");
 }
 
-TEST(Infodialog, WebSeiteUndMailAusDenEinstellungen)
+TEST(TForm3, WebSeiteUndMailAusDenEinstellungen)
 {
     Verweisfaenger faenger;
     Programmlauf lauf;

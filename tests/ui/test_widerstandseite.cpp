@@ -2,6 +2,7 @@
 // tolerance and voltage rings, the ring-count switch, the settings and the look.
 
 #include "harness.h"
+#include "texte.h"
 
 #include "core/farbcode.h"
 #include "ui/farbcode/farbring.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr char Separatoren[] = {',', '.'};
 
 // The text with every "," replaced by the separator under test.
-QString mit(const char* text, char dezimal)
-{
-    QString t = QString::fromUtf8(text);
-    t.replace(QLatin1Char(','), QLatin1Char(dezimal));
-    return t;
-}
 
 const QString Keiner = QStringLiteral("    Wert ist in\n    k e i n e r\n    E-Reihe\n    enthalten");
 const QString E3bisE24 = QStringLiteral(" E 3    -  >20%\n E 6    -  20%\n E 12  -  10%\n E 24  -    5%");
@@ -109,13 +104,13 @@ TEST(WiderstandSeite, ErsterStart)
         SCOPED_TRACE(d);
         Seite s(d);
         EXPECT_TRUE(s.ringzahl(4));
-        EXPECT_EQ(s.text("R_E_Wert"), mit("39,00 kΩ", d));
+        EXPECT_EQ(s.text("R_E_Wert"), mit(d, "39,00 kΩ"));
         EXPECT_EQ(s.ringe(), "orange weiß orange");
         EXPECT_EQ(s.ringe({"Shape19", "Shape20"}), "gold schwarz");
         EXPECT_EQ(s.text("R_E_T"), "5%");
-        EXPECT_EQ(s.text("R_E_U"), mit("100,00 V", d));
-        EXPECT_EQ(s.text("R_Tol_max"), mit("40,95 kΩ", d));
-        EXPECT_EQ(s.text("R_Tol_min"), mit("37,05 kΩ", d));
+        EXPECT_EQ(s.text("R_E_U"), mit(d, "100,00 V"));
+        EXPECT_EQ(s.text("R_Tol_max"), mit(d, "40,95 kΩ"));
+        EXPECT_EQ(s.text("R_Tol_min"), mit(d, "37,05 kΩ"));
         EXPECT_EQ(s.ereihe(), " E 12  -  10%\n E 24  -    5%");
         // The rings' items are marked too.
         const QList<int> punkte{3, 9, -1, 3, 11, 0};
@@ -125,10 +120,10 @@ TEST(WiderstandSeite, ErsterStart)
         EXPECT_FALSE(s.gruppe("RG_R_3")->isVisible());
 
         s.ringzahlWaehlen(5);
-        EXPECT_EQ(s.text("R_E_Wert"), mit("47,00 kΩ", d));
+        EXPECT_EQ(s.text("R_E_Wert"), mit(d, "47,00 kΩ"));
         EXPECT_EQ(s.ringe(), "gelb violett schwarz rot");
         EXPECT_EQ(s.text("R_E_T"), "5%");
-        EXPECT_EQ(s.text("R_E_U"), mit("100,00 V", d));
+        EXPECT_EQ(s.text("R_E_U"), mit(d, "100,00 V"));
         EXPECT_TRUE(s.ring("Shape3")->isVisible());
         EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
     }
@@ -206,7 +201,7 @@ TEST(WiderstandSeite, EingetippteWerteGebenRingeUndEReihen)
             if (!s.ringzahl(f.ringzahl))
                 s.ringzahlWaehlen(f.ringzahl);
             s.lauf.eingeben("R_E_Wert", f.getippt);
-            EXPECT_EQ(s.text("R_E_Wert"), mit(f.feld, d));
+            EXPECT_EQ(s.text("R_E_Wert"), mit(d, f.feld));
             EXPECT_EQ(s.ringe(), f.ringe);
             EXPECT_EQ(s.ereihe(), f.ereihe);
         }
@@ -230,13 +225,13 @@ TEST(WiderstandSeite, GrenzenDerToleranz)
         Seite s(d);
         for (const auto& f : faelle) {
             s.lauf.eingeben("R_E_Wert", f.getippt);
-            EXPECT_EQ(s.text("R_Tol_max"), mit(f.max, d)) << f.getippt;
-            EXPECT_EQ(s.text("R_Tol_min"), mit(f.min, d)) << f.getippt;
+            EXPECT_EQ(s.text("R_Tol_max"), mit(d, f.max)) << f.getippt;
+            EXPECT_EQ(s.text("R_Tol_min"), mit(d, f.min)) << f.getippt;
         }
         s.lauf.eingeben("R_E_Wert", "10k");
         s.lauf.klicken("RG_R_T_10");
-        EXPECT_EQ(s.text("R_Tol_max"), mit("11,00 kΩ", d));
-        EXPECT_EQ(s.text("R_Tol_min"), mit("9,00 kΩ", d));
+        EXPECT_EQ(s.text("R_Tol_max"), mit(d, "11,00 kΩ"));
+        EXPECT_EQ(s.text("R_Tol_min"), mit(d, "9,00 kΩ"));
     }
 }
 
@@ -249,16 +244,16 @@ TEST(WiderstandSeite, ZiffernklickAendertEineStelleMultiplikatorklickNimmtDieFue
         s.lauf.klicken("RG_R_2_5");
         EXPECT_EQ(s.ringe(), "braun grün rot");
         EXPECT_DOUBLE_EQ(s.daten().Wert_4R, 1534);
-        EXPECT_EQ(s.text("R_E_Wert"), mit("1,53 kΩ", d));
-        EXPECT_EQ(s.text("R_Tol_max"), mit("1,61 kΩ", d));
+        EXPECT_EQ(s.text("R_E_Wert"), mit(d, "1,53 kΩ"));
+        EXPECT_EQ(s.text("R_Tol_max"), mit(d, "1,61 kΩ"));
         EXPECT_EQ(s.ereihe(), Keiner);
 
         // 15 × 10k; the E-series list still reports on 1534 Ω.
         s.lauf.klicken("RG_R_M_4");
         EXPECT_EQ(s.ringe(), "braun grün gelb");
         EXPECT_DOUBLE_EQ(s.daten().Wert_4R, 150000);
-        EXPECT_EQ(s.text("R_E_Wert"), mit("150,00 kΩ", d));
-        EXPECT_EQ(s.text("R_Tol_min"), mit("142,50 kΩ", d));
+        EXPECT_EQ(s.text("R_E_Wert"), mit(d, "150,00 kΩ"));
+        EXPECT_EQ(s.text("R_Tol_min"), mit(d, "142,50 kΩ"));
         EXPECT_EQ(s.ereihe(), Keiner);
 
         // A click on the item already shown runs the handler again.
@@ -282,7 +277,7 @@ TEST(WiderstandSeite, ZiffernklickAendertEineStelleMultiplikatorklickNimmtDieFue
         s.lauf.klicken("RG_R_M_10");
         EXPECT_EQ(s.ringe(), "gelb violett blau silber");
         EXPECT_DOUBLE_EQ(s.daten().Wert_5R, 4.76);
-        EXPECT_EQ(s.text("R_E_Wert"), mit("4,76 Ω", d));
+        EXPECT_EQ(s.text("R_E_Wert"), mit(d, "4,76 Ω"));
         EXPECT_DOUBLE_EQ(s.daten().Wert_4R, 950000);
         EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
     }
@@ -295,13 +290,13 @@ TEST(WiderstandSeite, ToleranzGetipptUndGeklickt)
         Seite s(d);
         s.lauf.eingeben("R_E_T", "0,1");
         EXPECT_EQ(s.ringe({"Shape19"}), "violett");
-        EXPECT_EQ(s.text("R_E_T"), mit("100,00 m%", d));
+        EXPECT_EQ(s.text("R_E_T"), mit(d, "100,00 m%"));
         EXPECT_DOUBLE_EQ(s.daten().Toleranz_4R, 0.1);
-        EXPECT_EQ(s.text("R_Tol_max"), mit("39,04 kΩ", d));
-        EXPECT_EQ(s.text("R_Tol_min"), mit("38,96 kΩ", d));
+        EXPECT_EQ(s.text("R_Tol_max"), mit(d, "39,04 kΩ"));
+        EXPECT_EQ(s.text("R_Tol_min"), mit(d, "38,96 kΩ"));
         EXPECT_EQ(s.gruppe("RG_R_T")->ItemIndex(), 7);
         s.lauf.klicken("RG_R_T_7");
-        EXPECT_EQ(s.text("R_E_T"), mit("0,1%", d));
+        EXPECT_EQ(s.text("R_E_T"), mit(d, "0,1%"));
 
         const struct {
             const char* punkt;
@@ -314,12 +309,12 @@ TEST(WiderstandSeite, ToleranzGetipptUndGeklickt)
         for (const auto& k : klicks) {
             s.lauf.klicken(k.punkt);
             EXPECT_EQ(s.ringe({"Shape19"}), k.farbe) << k.punkt;
-            EXPECT_EQ(s.text("R_E_T"), mit(k.feld, d)) << k.punkt;
+            EXPECT_EQ(s.text("R_E_T"), mit(d, k.feld)) << k.punkt;
             EXPECT_DOUBLE_EQ(s.daten().Toleranz_4R, k.toleranz) << k.punkt;
         }
         s.lauf.eingeben("R_E_T", "10");
         EXPECT_EQ(s.ringe({"Shape19"}), "silber");
-        EXPECT_EQ(s.text("R_E_T"), mit("10,00 %", d));
+        EXPECT_EQ(s.text("R_E_T"), mit(d, "10,00 %"));
         EXPECT_DOUBLE_EQ(s.daten().Toleranz_5R, 5);
         EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
     }
@@ -331,12 +326,12 @@ TEST(WiderstandSeite, SpannungGetipptUndGeklickt)
         SCOPED_TRACE(d);
         Seite s(d);
         s.lauf.eingeben("R_E_U", "100,7");
-        EXPECT_EQ(s.text("R_E_U"), mit("100,00 V", d));
+        EXPECT_EQ(s.text("R_E_U"), mit(d, "100,00 V"));
         EXPECT_EQ(s.ringe({"Shape20"}), "schwarz");
         EXPECT_EQ(s.daten().Spannung_4R, 100);
         s.lauf.eingeben("R_E_U", "2000");
         EXPECT_EQ(s.ringe({"Shape20"}), "silber");
-        EXPECT_EQ(s.text("R_E_U"), mit("2,00 kV", d));
+        EXPECT_EQ(s.text("R_E_U"), mit(d, "2,00 kV"));
 
         const struct {
             const char* punkt;
@@ -350,7 +345,7 @@ TEST(WiderstandSeite, SpannungGetipptUndGeklickt)
         for (const auto& k : klicks) {
             s.lauf.klicken(k.punkt);
             EXPECT_EQ(s.ringe({"Shape20"}), k.farbe) << k.punkt;
-            EXPECT_EQ(s.text("R_E_U"), mit(k.feld, d)) << k.punkt;
+            EXPECT_EQ(s.text("R_E_U"), mit(d, k.feld)) << k.punkt;
             EXPECT_EQ(s.daten().Spannung_4R, k.spannung) << k.punkt;
         }
         // "No ring" is the body colour; the value field brings back the yellow ring of 500 V.
@@ -390,7 +385,7 @@ TEST(WiderstandSeite, AbgelehnteEingabeMeldetStelltDasFeldZurueckUndAendertSonst
                 const Seite::Zustand vorher = s.zustand();
                 s.lauf.protokoll.leeren();
                 s.lauf.eingeben(f.feld, f.getippt);
-                EXPECT_EQ(s.lauf.protokoll.texte(), QStringList{f.meldung.arg(mit(f.getippt, d))});
+                EXPECT_EQ(s.lauf.protokoll.texte(), QStringList{f.meldung.arg(mit(d, f.getippt))});
                 EXPECT_TRUE(s.zustand() == vorher);
             }
         }
@@ -479,14 +474,14 @@ TEST(WiderstandSeite, WerteUeberstehenDenNeustart)
         SCOPED_TRACE(d);
         t.zeigen();
         EXPECT_TRUE(t.ringzahl(5));
-        EXPECT_EQ(t.text("R_E_Wert"), mit("4,70 kΩ", d));
+        EXPECT_EQ(t.text("R_E_Wert"), mit(d, "4,70 kΩ"));
         EXPECT_EQ(t.text("R_E_T"), "2%");
-        EXPECT_EQ(t.text("R_E_U"), mit("2,00 kV", d));
+        EXPECT_EQ(t.text("R_E_U"), mit(d, "2,00 kV"));
         EXPECT_EQ(t.ringe(), "gelb violett schwarz braun");
         t.ringzahlWaehlen(4);
-        EXPECT_EQ(t.text("R_E_Wert"), mit("220,00 mΩ", d));
-        EXPECT_EQ(t.text("R_E_T"), mit("0,25%", d));
-        EXPECT_EQ(t.text("R_E_U"), mit("700,00 V", d));
+        EXPECT_EQ(t.text("R_E_Wert"), mit(d, "220,00 mΩ"));
+        EXPECT_EQ(t.text("R_E_T"), mit(d, "0,25%"));
+        EXPECT_EQ(t.text("R_E_U"), mit(d, "700,00 V"));
         EXPECT_EQ(t.ringe({"Shape1", "Shape2", "Shape4", "Shape19", "Shape20"}), "rot rot silber blau blau");
         const auto& w = t.daten();
         EXPECT_EQ(w.Wert_4R, 0.22);

@@ -30,7 +30,7 @@ constexpr int Zeilenhoehe = 20; // one item of the choice groups
 
 Farbcodeseite::Farbcodeseite(const QString& name, const QString& kuerzel, const ohmex::Farbtabelle& tabelle,
                              QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite(name, hilfe, eltern), m_dezimal(dezimal), m_kuerzel(kuerzel), m_tabelle(tabelle)
+    : Rechnerseite(name, hilfe, dezimal, eltern), m_kuerzel(kuerzel), m_tabelle(tabelle)
 {
 }
 
@@ -40,6 +40,14 @@ Farbspalte* Farbcodeseite::spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bo
     const int breite = ziffern ? ZiffernBreite : AngabenBreite;
     spalte->setGeometry(SpaltenLinks, SpaltenOben, breite, SpaltenHoehe);
     m_breiten.insert(spalte, breite);
+    return spalte;
+}
+
+Farbspalte* Farbcodeseite::spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern,
+                                         std::function<void()> klick)
+{
+    Farbspalte* spalte = spalteAnlegen(s, ziffern);
+    connect(spalte, &RadioGruppe::Click, this, std::move(klick));
     return spalte;
 }
 
@@ -71,33 +79,33 @@ Eingabefeld* Farbcodeseite::feldAnlegen(const QString& labelText, const Feldbesc
     QString labelName = b.name;
     labelName.replace(QStringLiteral("_E_"), QStringLiteral("_L_"));
     Beschriftung(labelName, labelText, innen(), {RechtsLinks, m_rechtsY, RechtsBreite, 16});
-    auto* feld = new Eingabefeld(b, m_dezimal, innen());
+    auto* feld = neuesFeld(b, innen());
     feld->setGeometry(RechtsLinks, m_rechtsY + 17, RechtsBreite, 23);
     m_rechtsY += 46;
     return feld;
 }
 
-Eingabefeld* Farbcodeseite::wertfeldAnlegen(const QString& titel, const QString& hinweis, double unten, double oben,
-                                            const QString& einheit, std::function<void(double)> uebernehmen)
+Eingabefeld* Farbcodeseite::wertfeldAnlegen(const QString& titel, const char* ersterText, const QString& hinweis,
+                                            double unten, double oben, const QString& einheit,
+                                            std::function<void(double)> uebernehmen)
 {
-    Feldbeschreibung b;
-    b.name = m_kuerzel + "_E_Wert";
-    b.hinweis = hinweis;
-    b.unten = unten;
-    b.oben = oben;
-    b.einheit = [einheit] { return einheit; };
-    b.uebernehmen = std::move(uebernehmen);
-    return feldAnlegen(titel, b);
+    return feldAnlegen(titel, {.name = m_kuerzel + "_E_Wert",
+                               .beschriftung = titel,
+                               .hinweis = hinweis,
+                               .unten = unten,
+                               .oben = oben,
+                               .einheit = [einheit] { return einheit; },
+                               .uebernehmen = std::move(uebernehmen),
+                               .ersterText = ersterText});
 }
 
-Eingabefeld* Farbcodeseite::listenfeldAnlegen(const QString& name, const QString& titel, const QString& hinweis,
+Eingabefeld* Farbcodeseite::listenfeldAnlegen(const QString& name, const QString& titel, const char* ersterText,
+                                              const QString& hinweis,
                                               std::function<std::string(double, const std::string&)> meldung,
                                               std::function<void(double)> uebernehmen,
                                               std::function<std::optional<double>(const QString&)> umwandlung)
 {
-    Feldbeschreibung b;
-    b.name = name;
-    b.hinweis = hinweis;
+    Feldbeschreibung b{.name = name, .beschriftung = titel, .hinweis = hinweis, .ersterText = ersterText};
     if (umwandlung) {
         b.umwandlung = Umwandlung::Eigen;
         b.eigeneUmwandlung = std::move(umwandlung);
@@ -157,19 +165,6 @@ void Farbcodeseite::grenzenZeigen(const ohmex::Toleranzgrenzen& g)
 void Farbcodeseite::ereiheZeigen(const std::vector<std::string>& eintraege)
 {
     EReihen_zeigen(m_ereihe, eintraege);
-}
-
-void Farbcodeseite::auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
-                                 RadioGruppe* auswahl)
-{
-    const int index = ini.Ganzzahl_lesen(abschnitt, schluessel, 0, 0);
-    auswahl->setItemIndex(std::min(index, auswahl->anzahl() - 1));
-}
-
-void Farbcodeseite::auswahlSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
-                                     const RadioGruppe* auswahl)
-{
-    ini.Ganzzahl_schreiben(abschnitt, schluessel, auswahl->ItemIndex());
 }
 
 void Farbcodeseite::grenzenSichtbar(bool sichtbar)

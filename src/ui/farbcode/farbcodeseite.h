@@ -5,7 +5,6 @@
 // creates its columns, then the frame (legend, drawing), then its rings and fields.
 
 #include "core/farbcode.h"
-#include "core/inidatei.h"
 #include "ui/farbcode/bauteilzeichnung.h"
 #include "ui/farbcode/farbspalte.h"
 #include "ui/rechnerseite.h"
@@ -15,9 +14,7 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class Eingabefeld;
@@ -27,14 +24,6 @@ class QLineEdit;
 class QTextEdit;
 class RadioGruppe;
 struct Feldbeschreibung;
-
-// A number key of a page's settings section: name, default text and the record field it holds.
-template <class Daten>
-struct Zahlschluessel {
-    std::string_view name;
-    std::string_view vorgabe;
-    double Daten::*feld;
-};
 
 class Farbcodeseite : public Rechnerseite {
     Q_OBJECT
@@ -46,14 +35,8 @@ protected:
 
     // A colour column of the page's table; digit columns are narrow.
     Farbspalte* spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern);
-    // The same with the page's click handler attached.
-    template <class Seite>
-    Farbspalte* spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern, void (Seite::*klick)())
-    {
-        Farbspalte* spalte = spalteAnlegen(s, ziffern);
-        connect(spalte, &RadioGruppe::Click, static_cast<Seite*>(this), klick);
-        return spalte;
-    }
+    // The same with what a click on it does.
+    Farbspalte* spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern, std::function<void()> klick);
     // Legend (rows aligned with `vorbild`) and drawing; call once all columns exist.
     void rahmenAnlegen(Koerperform form, const RadioGruppe* vorbild);
     // The choice of code or kind, top right, with the page's click handler (the switch).
@@ -68,12 +51,15 @@ protected:
     // An input field with its caption ("<k>_E_x" gets the caption "<k>_L_x"), next in the right-hand column.
     Eingabefeld* feldAnlegen(const QString& labelText, const Feldbeschreibung& b);
     // The value field "<k>_E_Wert": accepted from unten to oben (in the unit), then uebernehmen.
-    Eingabefeld* wertfeldAnlegen(const QString& titel, const QString& hinweis, double unten, double oben,
+    // ersterText is the text of the very first start, ',' for the separator.
+    Eingabefeld* wertfeldAnlegen(const QString& titel, const char* ersterText, const QString& hinweis, double unten,
+                                 double oben,
                                  const QString& einheit, std::function<void(double)> uebernehmen);
     // A field that takes only the values of a list: `meldung` gives the message for a value
     // outside it (the field text as typed comes in), or an empty text. `umwandlung`, when
     // given, reads the text instead of the value parser (none: no number).
-    Eingabefeld* listenfeldAnlegen(const QString& name, const QString& titel, const QString& hinweis,
+    Eingabefeld* listenfeldAnlegen(const QString& name, const QString& titel, const char* ersterText,
+                                   const QString& hinweis,
                                    std::function<std::string(double, const std::string&)> meldung,
                                    std::function<void(double)> uebernehmen,
                                    std::function<std::optional<double>(const QString&)> umwandlung = {});
@@ -90,34 +76,6 @@ protected:
     // Shows or hides the limits with their captions.
     void grenzenSichtbar(bool sichtbar);
 
-    char dezimal() const { return m_dezimal.toLatin1(); }
-
-    // The section's number keys in their order, then the choice (an integer key; negative
-    // gives item 0, beyond the last the last), whose selection draws the page.
-    template <class Daten>
-    static void einstellungenLesen(const ohmex::IniDatei& ini, std::string_view abschnitt,
-                                   std::span<const Zahlschluessel<Daten>> schluessel, Daten& daten,
-                                   std::string_view auswahlSchluessel, RadioGruppe* auswahl, char aktuell)
-    {
-        for (const auto& k : schluessel)
-            daten.*k.feld = ini.Zahl_lesen(abschnitt, k.name, k.vorgabe, aktuell);
-        auswahlLesen(ini, abschnitt, auswahlSchluessel, auswahl);
-    }
-    template <class Daten>
-    static void einstellungenSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt,
-                                       std::span<const Zahlschluessel<Daten>> schluessel, const Daten& daten,
-                                       std::string_view auswahlSchluessel, const RadioGruppe* auswahl, char aktuell)
-    {
-        for (const auto& k : schluessel)
-            ini.Zahl_schreiben(abschnitt, k.name, daten.*k.feld, aktuell);
-        auswahlSchreiben(ini, abschnitt, auswahlSchluessel, auswahl);
-    }
-    static void auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
-                             RadioGruppe* auswahl);
-    static void auswahlSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
-                                 const RadioGruppe* auswahl);
-
-    QChar m_dezimal;
     Bauteilzeichnung* m_zeichnung = nullptr;
     Farblegende* m_legende = nullptr;
     QLineEdit* m_max = nullptr;

@@ -27,10 +27,12 @@ constexpr std::array<Zahlschluessel<D>, 6> Schluessel{{
     {"Tol-Multi", "10", &D::Toleranz_Multi},
 }};
 
+const Hilfeverweis Hilfe{"LHilfe_L", "IHilfe_L", {582, 442}, {609, 439}, 100};
+
 } // namespace
 
-DrosselSeite::DrosselSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Farbcodeseite("TabSheet2", QStringLiteral("L"), ohmex::FarbenDrossel, dezimal, hilfe, eltern)
+DrosselSeite::DrosselSeite(QChar dezimal, QWidget* eltern)
+    : Farbcodeseite("TabSheet2", QStringLiteral("L"), ohmex::FarbenDrossel, dezimal, Hilfe, eltern)
 {
     anlegen();
 }
@@ -39,13 +41,15 @@ void DrosselSeite::anlegen()
 {
     using namespace ohmex;
     RG_L_Kennung = spalteAnlegen(RG_L_Kennung_Spalte, true);
-    RG_L_1 = spalteAnlegen(RG_L_1_Spalte, true, &DrosselSeite::RG_L_1Click);
-    RG_L_2 = spalteAnlegen(RG_L_2_Spalte, true, &DrosselSeite::RG_L_2Click);
-    RG_L_3 = spalteAnlegen(RG_L_3_Spalte, true, &DrosselSeite::RG_L_3Click);
-    RG_L_M_IEC = spalteAnlegen(RG_L_M_IEC_Spalte, false, &DrosselSeite::RG_L_M_IECClick);
-    RG_L_M_Jahre = spalteAnlegen(RG_L_M_Jahre_Spalte, false, &DrosselSeite::RG_L_M_JahreClick);
-    RG_L_T_IEC = spalteAnlegen(RG_L_T_IEC_Spalte, false, &DrosselSeite::RG_L_T_IECClick);
-    RG_L_T_Jahre = spalteAnlegen(RG_L_T_Jahre_Spalte, false, &DrosselSeite::RG_L_T_JahreClick);
+    RG_L_1 = spalteAnlegen(RG_L_1_Spalte, true, [this] { ziffernringGeklickt(RG_L_1, Shape24, 0); });
+    RG_L_2 = spalteAnlegen(RG_L_2_Spalte, true, [this] { ziffernringGeklickt(RG_L_2, Shape25, 1); });
+    RG_L_3 = spalteAnlegen(RG_L_3_Spalte, true, [this] { ziffernringGeklickt(RG_L_3, Shape28, 2); });
+    RG_L_M_IEC = spalteAnlegen(RG_L_M_IEC_Spalte, false, [this] { multiringGeklickt(RG_L_M_IEC, Shape26); });
+    RG_L_M_Jahre =
+        spalteAnlegen(RG_L_M_Jahre_Spalte, false, [this] { multiringGeklickt(RG_L_M_Jahre, Shape68); });
+    RG_L_T_IEC = spalteAnlegen(RG_L_T_IEC_Spalte, false, [this] { toleranzringGeklickt(RG_L_T_IEC, Shape27); });
+    RG_L_T_Jahre =
+        spalteAnlegen(RG_L_T_Jahre_Spalte, false, [this] { toleranzringGeklickt(RG_L_T_Jahre, Shape63); });
     // The identification column holds one inert item, at the height of the silver row.
     for (int i = 0; i < RG_L_Kennung->anzahl(); ++i)
         RG_L_Kennung->eintrag(i)->setVisible(i == L_Kennring);
@@ -67,10 +71,12 @@ void DrosselSeite::anlegen()
     RG_Drossel = auswahlAnlegen(RG_Drossel_Spalte, QStringLiteral("Auswahl der Kennzeichnungsart"),
                                 &DrosselSeite::RG_DrosselClick);
 
-    L_E_Wert = wertfeldAnlegen(QStringLiteral("Induktivit\u00E4t"), QStringLiteral("Eingabe des Wertes der Drossel"),
-                               L_Wert_min, L_Wert_max, QStringLiteral("H"), [this](double w) { L_E_Wert_uebernehmen(w); });
+    L_E_Wert = wertfeldAnlegen(QStringLiteral("Induktivit\u00E4t"), "50,00 \u00B5H",
+                               QStringLiteral("Eingabe des Wertes der Drossel"), L_Wert_min, L_Wert_max, QStringLiteral("H"),
+                               [this](double w) { L_E_Wert_uebernehmen(w); });
     L_E_T = listenfeldAnlegen(
-        QStringLiteral("L_E_T"), QStringLiteral("Toleranz"), QStringLiteral("Eingabe der Toleranz der Drossel"),
+        QStringLiteral("L_E_T"), QStringLiteral("Toleranz"), "10,00 %",
+        QStringLiteral("Eingabe der Toleranz der Drossel"),
         [this](double t, const std::string& text) {
             return Ring_zum_Wert(L_Toleranzwerte(art()), t) ? std::string() : L_Toleranz_Meldung(art(), text);
         },
@@ -123,20 +129,21 @@ Farbspalte* DrosselSeite::multiSpalte() const { return art() == ohmex::L_Multi ?
 void DrosselSeite::ersteWerte()
 {
     Drossel = {1e-5, 1e-5, 1e-5, 10, 10, 10};
-    L_E_Wert->setText(mitTrenner("50,00 \u00B5H", m_dezimal));
-    L_E_T->setText(mitTrenner("10,00 %", m_dezimal));
+    felderErsteTexte();
 }
 
 void DrosselSeite::ersteAuswahl() { RG_Drossel->setItemIndex(ohmex::L_IEC); }
 
 void DrosselSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    Farbcodeseite::einstellungenLesen<Daten>(ini, Abschnitt, Schluessel, Drossel, "Typ", RG_Drossel, aktuell);
+    zahlenLesen<Daten>(ini, Abschnitt, Schluessel, Drossel, aktuell);
+    auswahlLesen(ini, Abschnitt, "Typ", RG_Drossel);
 }
 
 void DrosselSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    Farbcodeseite::einstellungenSchreiben<Daten>(ini, Abschnitt, Schluessel, Drossel, "Typ", RG_Drossel, aktuell);
+    zahlenSchreiben<Daten>(ini, Abschnitt, Schluessel, Drossel, aktuell);
+    auswahlSchreiben(ini, Abschnitt, "Typ", RG_Drossel);
 }
 
 // --- layout ---
@@ -183,28 +190,23 @@ void DrosselSeite::RG_DrosselClick()
     L_E_Reihe();
 }
 
-void DrosselSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
+void DrosselSeite::ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
 {
     spalte->klickSetzen(ring);
     L_berechnen_und_anzeigen(ring->kernfarbe(), Stelle);
     L_Toleranzen_berechnen();
 }
 
-void DrosselSeite::RG_L_1Click() { Ziffernring_geklickt(RG_L_1, Shape24, 0); }
-void DrosselSeite::RG_L_2Click() { Ziffernring_geklickt(RG_L_2, Shape25, 1); }
-void DrosselSeite::RG_L_3Click() { Ziffernring_geklickt(RG_L_3, Shape28, 2); }
 
-void DrosselSeite::Multiring_geklickt(Farbspalte* spalte, Farbring* ring)
+void DrosselSeite::multiringGeklickt(Farbspalte* spalte, Farbring* ring)
 {
     spalte->klickSetzen(ring);
     L_Multi_berechnen_und_anzeigen(ring->kernfarbe());
     L_Toleranzen_berechnen();
 }
 
-void DrosselSeite::RG_L_M_IECClick() { Multiring_geklickt(RG_L_M_IEC, Shape26); }
-void DrosselSeite::RG_L_M_JahreClick() { Multiring_geklickt(RG_L_M_Jahre, Shape68); }
 
-void DrosselSeite::Toleranzring_geklickt(Farbspalte* spalte, Farbring* ring)
+void DrosselSeite::toleranzringGeklickt(Farbspalte* spalte, Farbring* ring)
 {
     const int punkt = spalte->ItemIndex();
     if (const auto toleranz = ohmex::Wert_zum_Punkt(ohmex::L_Toleranzwerte(art()), punkt)) {
@@ -215,8 +217,6 @@ void DrosselSeite::Toleranzring_geklickt(Farbspalte* spalte, Farbring* ring)
     L_E_T->setText(qs(ohmex::L_Toleranz_Text(aktuelleToleranz(), dezimal())));
 }
 
-void DrosselSeite::RG_L_T_IECClick() { Toleranzring_geklickt(RG_L_T_IEC, Shape27); }
-void DrosselSeite::RG_L_T_JahreClick() { Toleranzring_geklickt(RG_L_T_Jahre, Shape63); }
 
 // --- display routines ---
 

@@ -26,15 +26,15 @@ public:
         double Toleranz_IEC = 0, Toleranz_Dezi = 0, Toleranz_Multi = 0;
     };
 
-    DrosselSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    DrosselSeite(QChar dezimal, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // The first selection of the kind at a first start, which draws the page.
-    void ersteAuswahl();
+    void ersteAuswahl() override;
     // Section [Drossel] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
 
     Daten Drossel;
     // Working strings of the digit rings (value in nH), one per kind.
@@ -52,16 +52,9 @@ private:
     Farbspalte* multiSpalte() const;
 
     void RG_DrosselClick();
-    void RG_L_1Click();
-    void RG_L_2Click();
-    void RG_L_3Click();
-    void RG_L_M_IECClick();
-    void RG_L_M_JahreClick();
-    void RG_L_T_IECClick();
-    void RG_L_T_JahreClick();
-    void Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
-    void Multiring_geklickt(Farbspalte* spalte, Farbring* ring);
-    void Toleranzring_geklickt(Farbspalte* spalte, Farbring* ring);
+    void ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
+    void multiringGeklickt(Farbspalte* spalte, Farbring* ring);
+    void toleranzringGeklickt(Farbspalte* spalte, Farbring* ring);
 
     void L_Wert_anzeigen();
     void L_berechnen_und_anzeigen(ohmex::Farbe Farbe, int Stelle);

@@ -27,10 +27,12 @@ constexpr std::array<Zahlschluessel<K>, 7> Schluessel{{
     {"U-Tan", "10", &K::Spannung_Tan},
 }};
 
+const Hilfeverweis Hilfe{"LHilfe_C", "IHilfe_C", {582, 442}, {609, 439}, 110};
+
 } // namespace
 
-KondensatorSeite::KondensatorSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Farbcodeseite("TabSheet3", QStringLiteral("C"), ohmex::FarbenKondensator, dezimal, hilfe, eltern)
+KondensatorSeite::KondensatorSeite(QChar dezimal, QWidget* eltern)
+    : Farbcodeseite("TabSheet3", QStringLiteral("C"), ohmex::FarbenKondensator, dezimal, Hilfe, eltern)
 {
     anlegen();
 }
@@ -38,14 +40,14 @@ KondensatorSeite::KondensatorSeite(QChar dezimal, const Hilfeverweis& hilfe, QWi
 void KondensatorSeite::anlegen()
 {
     using namespace ohmex;
-    RG_C_1 = spalteAnlegen(RG_C_1_Spalte, true, &KondensatorSeite::RG_C_1Click);
-    RG_C_2 = spalteAnlegen(RG_C_2_Spalte, true, &KondensatorSeite::RG_C_2Click);
-    RG_C_M_Ker = spalteAnlegen(RG_C_M_Ker_Spalte, false, &KondensatorSeite::RG_C_M_KerClick);
-    RG_C_M_Tan = spalteAnlegen(RG_C_M_Tan_Spalte, false, &KondensatorSeite::RG_C_M_TanClick);
-    RG_C_T_U10 = spalteAnlegen(RG_C_T_U10_Spalte, false, &KondensatorSeite::RG_C_T_U10Click);
-    RG_C_T_O10 = spalteAnlegen(RG_C_T_O10_Spalte, false, &KondensatorSeite::RG_C_T_O10Click);
-    RG_C_U_Ker = spalteAnlegen(RG_C_U_Ker_Spalte, false, &KondensatorSeite::RG_C_U_KerClick);
-    RG_C_U_Tan = spalteAnlegen(RG_C_U_Tan_Spalte, false, &KondensatorSeite::RG_C_U_TanClick);
+    RG_C_1 = spalteAnlegen(RG_C_1_Spalte, true, [this] { ziffernringGeklickt(RG_C_1, Shape44, 0); });
+    RG_C_2 = spalteAnlegen(RG_C_2_Spalte, true, [this] { ziffernringGeklickt(RG_C_2, Shape45, 1); });
+    RG_C_M_Ker = spalteAnlegen(RG_C_M_Ker_Spalte, false, [this] { multiringGeklickt(RG_C_M_Ker); });
+    RG_C_M_Tan = spalteAnlegen(RG_C_M_Tan_Spalte, false, [this] { multiringGeklickt(RG_C_M_Tan); });
+    RG_C_T_U10 = spalteAnlegen(RG_C_T_U10_Spalte, false, [this] { toleranzringGeklickt(RG_C_T_U10, true); });
+    RG_C_T_O10 = spalteAnlegen(RG_C_T_O10_Spalte, false, [this] { toleranzringGeklickt(RG_C_T_O10, false); });
+    RG_C_U_Ker = spalteAnlegen(RG_C_U_Ker_Spalte, false, [this] { spannungsringGeklickt(RG_C_U_Ker); });
+    RG_C_U_Tan = spalteAnlegen(RG_C_U_Tan_Spalte, false, [this] { spannungsringGeklickt(RG_C_U_Tan); });
     // Until the first kind switch: the ceramic columns above 10 pF.
     RG_C_M_Tan->hide();
     RG_C_T_U10->hide();
@@ -71,10 +73,12 @@ void KondensatorSeite::anlegen()
                                      QStringLiteral("Auswahl Keramikkondensator (Kerko) oder Tantalelko (Tan)"),
                                      &KondensatorSeite::RG_KondensatoreClick);
 
-    C_E_Wert = wertfeldAnlegen(QStringLiteral("Kapazit\u00E4t"), QStringLiteral("Eingabe des Wertes des Kondensators"),
-                               C_Wert_min, C_Wert_max, QStringLiteral("F"), [this](double w) { C_E_Wert_uebernehmen(w); });
+    C_E_Wert = wertfeldAnlegen(QStringLiteral("Kapazit\u00E4t"), "1,00 nF",
+                               QStringLiteral("Eingabe des Wertes des Kondensators"), C_Wert_min, C_Wert_max, QStringLiteral("F"),
+                               [this](double w) { C_E_Wert_uebernehmen(w); });
     C_E_T = listenfeldAnlegen(
-        QStringLiteral("C_E_T"), QStringLiteral("Toleranz"), QStringLiteral("Eingabe der Toleranz des Kondensators"),
+        QStringLiteral("C_E_T"), QStringLiteral("Toleranz"), "10,00 %",
+        QStringLiteral("Eingabe der Toleranz des Kondensators"),
         [this](double t, const std::string& text) {
             return Ring_zum_Wert(C_Toleranzwerte(bis10p()), t) ? std::string() : C_Toleranz_Meldung(bis10p(), text);
         },
@@ -89,7 +93,7 @@ void KondensatorSeite::anlegen()
     m_toleranzTitel = innen()->findChild<QLabel*>(QStringLiteral("C_L_T"));
     grenzenAnlegen();
     C_E_U = listenfeldAnlegen(
-        QStringLiteral("C_E_U"), QStringLiteral("Spannung"),
+        QStringLiteral("C_E_U"), QStringLiteral("Spannung"), "100,00 V",
         QStringLiteral("Eingabe der maximal zul\u00E4ssigen Kondensatorspannung"),
         [this](double u, const std::string& text) {
             return Ring_zum_Wert(C_Spannungswerte(art()), u) ? std::string() : C_Spannung_Meldung(art(), text);
@@ -120,23 +124,21 @@ std::string& KondensatorSeite::aktuellerRingText() { return tantal() ? C_Ring_Ta
 void KondensatorSeite::ersteWerte()
 {
     Kondensator = {1e-8, 1e-5, 1, 10, 100, 100, 16};
-    C_E_Wert->setText(mitTrenner("1,00 nF", m_dezimal));
-    C_E_T->setText(mitTrenner("10,00 %", m_dezimal));
-    C_E_U->setText(mitTrenner("100,00 V", m_dezimal));
+    felderErsteTexte();
 }
 
 void KondensatorSeite::ersteAuswahl() { RG_Kondensatore->setItemIndex(ohmex::C_Kerko); }
 
 void KondensatorSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    Farbcodeseite::einstellungenLesen<Daten>(ini, Abschnitt, Schluessel, Kondensator, "Typ", RG_Kondensatore,
-                                             aktuell);
+    zahlenLesen<Daten>(ini, Abschnitt, Schluessel, Kondensator, aktuell);
+    auswahlLesen(ini, Abschnitt, "Typ", RG_Kondensatore);
 }
 
 void KondensatorSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    Farbcodeseite::einstellungenSchreiben<Daten>(ini, Abschnitt, Schluessel, Kondensator, "Typ", RG_Kondensatore,
-                                                 aktuell);
+    zahlenSchreiben<Daten>(ini, Abschnitt, Schluessel, Kondensator, aktuell);
+    auswahlSchreiben(ini, Abschnitt, "Typ", RG_Kondensatore);
 }
 
 // --- layout ---
@@ -172,10 +174,10 @@ void KondensatorSeite::RG_KondensatoreClick()
     if (!tan) {
         C_Wert_anzeigen();
         C_Farbringe_setzen(Kondensator.Wert_Ker);
-        C_Kerko_Teilbereich();
+        kerkoTeilbereich();
         C_Toleranzen_berechnen();
         C_U_Berechnung();
-        C_Spannung_anzeigen();
+        spannungAnzeigen();
         C_E_Reihe();
         return;
     }
@@ -185,12 +187,12 @@ void KondensatorSeite::RG_KondensatoreClick()
     spaltenAnordnen();
     C_Farbringe_setzen(Kondensator.Wert_Tan);
     C_U_Berechnung();
-    C_Spannung_anzeigen();
+    spannungAnzeigen();
     C_Wert_anzeigen();
     C_E_Reihe();
 }
 
-void KondensatorSeite::C_Kerko_Teilbereich()
+void KondensatorSeite::kerkoTeilbereich()
 {
     const bool unten = bis10p();
     RG_C_T_U10->setVisible(unten);
@@ -202,33 +204,29 @@ void KondensatorSeite::C_Kerko_Teilbereich()
     C_Toleranz_Text();
 }
 
-void KondensatorSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
+void KondensatorSeite::ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
 {
     spalte->klickSetzen(ring);
     C_berechnen_und_anzeigen(ring->kernfarbe(), Stelle);
     // 10 pF and 11 pF are one digit apart: the tolerance scale follows the value here too.
     if (!tantal())
-        C_Kerko_Teilbereich();
+        kerkoTeilbereich();
     C_Toleranzen_berechnen();
 }
 
-void KondensatorSeite::RG_C_1Click() { Ziffernring_geklickt(RG_C_1, Shape44, 0); }
-void KondensatorSeite::RG_C_2Click() { Ziffernring_geklickt(RG_C_2, Shape45, 1); }
 
-void KondensatorSeite::Multiring_geklickt(Farbspalte* spalte)
+void KondensatorSeite::multiringGeklickt(Farbspalte* spalte)
 {
     spalte->klickSetzen(Shape46);
     C_Multi_berechnen_und_anzeigen(Shape46->kernfarbe());
     if (!tantal()) {
-        C_Kerko_Teilbereich();
+        kerkoTeilbereich();
         C_Toleranzen_berechnen();
     }
 }
 
-void KondensatorSeite::RG_C_M_KerClick() { Multiring_geklickt(RG_C_M_Ker); }
-void KondensatorSeite::RG_C_M_TanClick() { Multiring_geklickt(RG_C_M_Tan); }
 
-void KondensatorSeite::Toleranzring_geklickt(Farbspalte* spalte, bool untererBereich)
+void KondensatorSeite::toleranzringGeklickt(Farbspalte* spalte, bool untererBereich)
 {
     const int punkt = spalte->ItemIndex();
     if (const auto toleranz = ohmex::Wert_zum_Punkt(ohmex::C_Toleranzwerte(untererBereich), punkt)) {
@@ -240,10 +238,8 @@ void KondensatorSeite::Toleranzring_geklickt(Farbspalte* spalte, bool untererBer
     C_E_T->setText(qs(ohmex::C_Toleranz_Text(untererBereich, t, dezimal())));
 }
 
-void KondensatorSeite::RG_C_T_U10Click() { Toleranzring_geklickt(RG_C_T_U10, true); }
-void KondensatorSeite::RG_C_T_O10Click() { Toleranzring_geklickt(RG_C_T_O10, false); }
 
-void KondensatorSeite::Spannungsring_geklickt(Farbspalte* spalte)
+void KondensatorSeite::spannungsringGeklickt(Farbspalte* spalte)
 {
     const int punkt = spalte->ItemIndex();
     if (const auto spannung = ohmex::Wert_zum_Punkt(ohmex::C_Spannungswerte(art()), punkt)) {
@@ -253,11 +249,9 @@ void KondensatorSeite::Spannungsring_geklickt(Farbspalte* spalte)
         else
             Kondensator.Spannung_U10 = Kondensator.Spannung_O10 = *spannung;
     }
-    C_Spannung_anzeigen();
+    spannungAnzeigen();
 }
 
-void KondensatorSeite::RG_C_U_KerClick() { Spannungsring_geklickt(RG_C_U_Ker); }
-void KondensatorSeite::RG_C_U_TanClick() { Spannungsring_geklickt(RG_C_U_Tan); }
 
 // --- display routines ---
 
@@ -324,7 +318,7 @@ void KondensatorSeite::C_U_Berechnung()
         (tantal() ? RG_C_U_Tan : RG_C_U_Ker)->stillSetzen(Shape69, *zeile);
 }
 
-void KondensatorSeite::C_Spannung_anzeigen()
+void KondensatorSeite::spannungAnzeigen()
 {
     const double u = tantal() ? Kondensator.Spannung_Tan : Kondensator.Spannung_U10;
     C_E_U->setText(qs(ohmex::Wert_mit_Einheit(u, "V", dezimal())));
@@ -342,7 +336,7 @@ void KondensatorSeite::C_E_Wert_uebernehmen(double wert)
     aktuellerWert() = wert;
     C_Farbringe_setzen(wert);
     if (!tantal())
-        C_Kerko_Teilbereich();
+        kerkoTeilbereich();
     C_Toleranzen_berechnen();
     C_U_Berechnung();
     C_Wert_anzeigen();
@@ -363,6 +357,6 @@ void KondensatorSeite::C_E_U_uebernehmen(double spannung)
         Kondensator.Spannung_Tan = spannung;
     else
         Kondensator.Spannung_U10 = Kondensator.Spannung_O10 = spannung;
-    C_Spannung_anzeigen();
+    spannungAnzeigen();
     C_U_Berechnung();
 }

@@ -31,15 +31,15 @@ public:
         double Spannung_U10 = 0, Spannung_O10 = 0, Spannung_Tan = 0;
     };
 
-    KondensatorSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    KondensatorSeite(QChar dezimal, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // The first selection of the kind at a first start, which draws the page.
-    void ersteAuswahl();
+    void ersteAuswahl() override;
     // Section [Kondensator] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
 
     Daten Kondensator;
     // Working strings of the digit rings: ceramic in 0,01 pF, tantalum in nF.
@@ -56,30 +56,22 @@ private:
     std::string& aktuellerRingText();
 
     void RG_KondensatoreClick();
-    void RG_C_1Click();
-    void RG_C_2Click();
-    void RG_C_M_KerClick();
-    void RG_C_M_TanClick();
-    void RG_C_T_U10Click();
-    void RG_C_T_O10Click();
-    void RG_C_U_KerClick();
-    void RG_C_U_TanClick();
-    void Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
-    void Multiring_geklickt(Farbspalte* spalte);
-    void Toleranzring_geklickt(Farbspalte* spalte, bool untererBereich);
-    void Spannungsring_geklickt(Farbspalte* spalte);
+    void ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
+    void multiringGeklickt(Farbspalte* spalte);
+    void toleranzringGeklickt(Farbspalte* spalte, bool untererBereich);
+    void spannungsringGeklickt(Farbspalte* spalte);
 
     void C_Wert_anzeigen();
     void C_berechnen_und_anzeigen(ohmex::Farbe Farbe, int Stelle);
     void C_Multi_berechnen_und_anzeigen(ohmex::Farbe Farbe);
     // The sub-range switch: the tolerance column, ring and text that fit the ceramic value.
-    void C_Kerko_Teilbereich();
+    void kerkoTeilbereich();
     void C_Toleranzen_berechnen();
     void C_Farbringe_setzen(double Zahl);
     void C_Toleranz_Farbring_setzen();
     void C_Toleranz_Text();
     void C_U_Berechnung();
-    void C_Spannung_anzeigen();
+    void spannungAnzeigen();
     void C_E_Reihe();
     void toleranzSichtbar(bool sichtbar);
 

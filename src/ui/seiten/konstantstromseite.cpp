@@ -43,15 +43,17 @@ QString Bildpfad(std::string_view bild)
     return ":/bilder/kstrom_" + qs(bild).mid(2).toLower() + ".svg";
 }
 
+const Hilfeverweis Hilfe{"LHilfe_konstStrom", "IHilfe_konstStrom", {590, 462}, {616, 458}, 170};
+
 } // namespace
 
-KonstantstromSeite::KonstantstromSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet10", hilfe, eltern), m_dezimal(dezimal)
+KonstantstromSeite::KonstantstromSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet10", Hilfe, dezimal, eltern)
 {
-    steuerelementeAnlegen();
+    anlegen();
 }
 
-void KonstantstromSeite::steuerelementeAnlegen()
+void KonstantstromSeite::anlegen()
 {
     QWidget* p = innen();
     RG_kStrom_Schaltung = new RadioGruppe(QStringLiteral("RG_kStrom_Schaltung"), QStringLiteral(" Auswahl "),
@@ -81,21 +83,15 @@ void KonstantstromSeite::steuerelementeAnlegen()
     }
 }
 
-void KonstantstromSeite::feldAnlegen(Eingabefeld* KonstantstromSeite::*ziel, QGroupBox* kasten, const QString& name,
-                                     const QString& bezeichnung, int oben, double unten, double obenGrenze,
-                                     const QString& einheit)
+void KonstantstromSeite::feldAnlegen(Eingabefeld* KonstantstromSeite::*ziel, QGroupBox* kasten, int oben,
+                                     Feldbeschreibung b)
 {
-    Feldbeschreibung f;
-    f.name = name;
-    f.bezeichnung = bezeichnung;
-    f.unten = unten;
-    f.oben = obenGrenze;
-    f.einheit = [einheit] { return einheit; };
-    f.uebernehmen = [this, ziel, einheit](double wert) {
-        (this->*ziel)->setText(qs(ohmex::Zahlenausgabe(wert, m_dezimal.toLatin1())) + einheit);
-        kStrom_Berechnung();
-    };
-    this->*ziel = new Eingabefeld(std::move(f), m_dezimal, kasten);
+    if (!b.uebernehmen)
+        b.uebernehmen = [this, ziel, einheit = b.einheit()](double wert) {
+            (this->*ziel)->setText(qs(ohmex::Zahlenausgabe(wert, dezimal())) + einheit);
+            kStrom_Berechnung();
+        };
+    this->*ziel = neuesFeld(std::move(b), kasten);
     (this->*ziel)->setGeometry(FeldLinks, oben, FeldBreite, Zeilenhoehe);
 }
 
@@ -121,16 +117,24 @@ void KonstantstromSeite::eingabenAnlegen(QGroupBox* kasten)
 
     constexpr int z0 = 24, schritt = 30;
     beschriftung(QStringLiteral("kStrom_L_U"), QStringLiteral("Spannung U"), z0);
-    feldAnlegen(&KonstantstromSeite::kStrom_E_U, kasten, QStringLiteral("kStrom_E_U"), QStringLiteral("Spannung U"),
-                z0, kStrom_U_min, kStrom_U_max, QStringLiteral("V"));
+    const auto einheit = [](const char* e) { return [e] { return QString::fromLatin1(e); }; };
+    using S = KonstantstromSeite;
+    feldAnlegen(&S::kStrom_E_U, kasten, z0,
+                {.name = "kStrom_E_U", .beschriftung = "Spannung U", .bezeichnung = "Spannung U",
+                 .unten = kStrom_U_min, .oben = kStrom_U_max, .einheit = einheit("V"), .abschnitt = Abschnitt,
+                 .schluessel = "Eingabe_U", .dateiVorgabe = "12,00", .ersterText = "12,00 V"});
     beschriftung(QStringLiteral("kStrom_L_I"), QStringLiteral("konst. Strom I"), z0 + schritt);
-    feldAnlegen(&KonstantstromSeite::kStrom_E_I, kasten, QStringLiteral("kStrom_E_I"),
-                QStringLiteral("konst. Strom I"), z0 + schritt, kStrom_I_min, kStrom_I_max, QStringLiteral("A"));
+    feldAnlegen(&S::kStrom_E_I, kasten, z0 + schritt,
+                {.name = "kStrom_E_I", .beschriftung = "konst. Strom I", .bezeichnung = "konst. Strom I",
+                 .unten = kStrom_I_min, .oben = kStrom_I_max, .einheit = einheit("A"), .abschnitt = Abschnitt,
+                 .schluessel = "Eingabe_I", .dateiVorgabe = "0,01", .ersterText = "10,00 mA"});
     Label164 = beschriftung(QStringLiteral("Label164"), QStringLiteral("Querstrom I"), z0 + 2 * schritt);
     Label165 = index(QStringLiteral("Label165"), QStringLiteral("q"),
                      beschriftungLinks + fm.horizontalAdvance(Label164->text()) + 1, z0 + 2 * schritt);
-    feldAnlegen(&KonstantstromSeite::kStrom_E_Iq, kasten, QStringLiteral("kStrom_E_Iq"),
-                QStringLiteral("Querstrom Iq"), z0 + 2 * schritt, kStrom_I_min, kStrom_I_max, QStringLiteral("A"));
+    feldAnlegen(&S::kStrom_E_Iq, kasten, z0 + 2 * schritt,
+                {.name = "kStrom_E_Iq", .beschriftung = "Querstrom Iq", .bezeichnung = "Querstrom Iq",
+                 .unten = kStrom_I_min, .oben = kStrom_I_max, .einheit = einheit("A"), .abschnitt = Abschnitt,
+                 .schluessel = "Eingabe_Iq", .dateiVorgabe = "0,01", .ersterText = "1,00 mA"});
     // Right-aligned so that its caption ends where the subscript of the view begins.
     Label176 = beschriftung(QStringLiteral("Label176"), QStringLiteral("Spannung U"), z0 + 3 * schritt);
     Label176->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -138,19 +142,16 @@ void KonstantstromSeite::eingabenAnlegen(QGroupBox* kasten)
     Label162 = index(QStringLiteral("Label162"), QStringLiteral("BE"), kStrom_Ansichten[0].indexLinks,
                      z0 + 3 * schritt);
 
-    Feldbeschreibung uf;
-    uf.name = QStringLiteral("kStrom_E_Uf");
-    uf.bezeichnung = QStringLiteral("Spannung der Schaltung");
-    uf.unten = kStrom_Ux_min;
-    uf.oben = kStrom_Ux_max;
-    uf.statt_Bereich = [this](double wert, const QString& text) {
-        if (wert >= kStrom_Ux_min && wert <= kStrom_Ux_max)
-            return QString();
-        return qs(kStrom_Uf_Meldung(text.toStdString(), m_dezimal.toLatin1()));
-    };
-    uf.uebernehmen = [this](double wert) { kStrom_E_Uf_uebernehmen(wert); };
-    kStrom_E_Uf = new Eingabefeld(std::move(uf), m_dezimal, kasten);
-    kStrom_E_Uf->setGeometry(FeldLinks, z0 + 3 * schritt, FeldBreite, Zeilenhoehe);
+    feldAnlegen(&S::kStrom_E_Uf, kasten, z0 + 3 * schritt,
+                {.name = "kStrom_E_Uf", .beschriftung = "Spannung U", .bezeichnung = "Spannung der Schaltung",
+                 .unten = kStrom_Ux_min, .oben = kStrom_Ux_max,
+                 .statt_Bereich = [this](double wert, const QString& text) {
+                     if (wert >= kStrom_Ux_min && wert <= kStrom_Ux_max)
+                         return QString();
+                     return qs(kStrom_Uf_Meldung(text.toStdString(), dezimal()));
+                 },
+                 .uebernehmen = [this](double wert) { kStrom_E_Uf_uebernehmen(wert); },
+                 .abschnitt = Abschnitt, .schluessel = "Eingabe_Uf", .dateiVorgabe = "2,50"});
 }
 
 void KonstantstromSeite::ausgabenAnlegen(QGroupBox* kasten)
@@ -244,7 +245,7 @@ void KonstantstromSeite::kStrom_Schaltung_anzeigen()
 
 void KonstantstromSeite::kStrom_Berechnung()
 {
-    if (m_laedt)
+    if (laedt())
         return;
     rechnen([this] {
         const int schaltung = RG_kStrom_Schaltung->ItemIndex();
@@ -289,40 +290,40 @@ void KonstantstromSeite::kStrom_E_Uf_uebernehmen(double wert)
 void KonstantstromSeite::ersteWerte()
 {
     kStrom = {1.2, 1.4, 3.2, 2.5};
-    kStrom_E_U->setText(mitTrenner("12,00 V", m_dezimal));
-    kStrom_E_I->setText(mitTrenner("10,00 mA", m_dezimal));
-    kStrom_E_Iq->setText(mitTrenner("1,00 mA", m_dezimal));
+    felderErsteTexte();
     RG_kStrom_Schaltung->stillSetzen(0);
     RG_kStrom_npnpnp->setItemIndex(0);
 }
 
 void KonstantstromSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    const auto text = [&](const char* schluessel, const char* vorgabe) {
-        return qs(ini.Text_lesen(Abschnitt, schluessel, vorgabe, aktuell));
-    };
-    kStrom_E_U->setText(text("Eingabe_U", "12,00"));
-    kStrom_E_I->setText(text("Eingabe_I", "0,01"));
-    kStrom_E_Iq->setText(text("Eingabe_Iq", "0,01"));
-    kStrom_E_Uf->setText(text("Eingabe_Uf", "2,50"));
-    const auto auswahl = [&](RadioGruppe* gruppe, const char* schluessel) {
-        gruppe->setItemIndex(std::min(ini.Ganzzahl_lesen(Abschnitt, schluessel, 0, 0), gruppe->anzahl() - 1));
-    };
+    felderLesen(ini, aktuell);
     // The two clicks set the view; the one calculation after them is the one that counts,
     // so a stored text that does not convert is reported once.
-    m_laedt = true;
-    auswahl(RG_kStrom_npnpnp, "npn_pnp");
-    auswahl(RG_kStrom_Schaltung, "Schaltung");
-    m_laedt = false;
+    {
+        Ladevorgang laden(*this);
+        auswahlLesen(ini, Abschnitt, "npn_pnp", RG_kStrom_npnpnp);
+        auswahlLesen(ini, Abschnitt, "Schaltung", RG_kStrom_Schaltung);
+    }
     kStrom_Berechnung();
 }
 
 void KonstantstromSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char) const
 {
-    ini.schreiben(Abschnitt, "Eingabe_U", kStrom_E_U->text().toStdString());
-    ini.schreiben(Abschnitt, "Eingabe_I", kStrom_E_I->text().toStdString());
-    ini.schreiben(Abschnitt, "Eingabe_Iq", kStrom_E_Iq->text().toStdString());
-    ini.schreiben(Abschnitt, "Eingabe_Uf", kStrom_E_Uf->text().toStdString());
-    ini.Ganzzahl_schreiben(Abschnitt, "Schaltung", RG_kStrom_Schaltung->ItemIndex());
-    ini.Ganzzahl_schreiben(Abschnitt, "npn_pnp", RG_kStrom_npnpnp->ItemIndex());
+    felderSchreiben(ini);
+    auswahlSchreiben(ini, Abschnitt, "Schaltung", RG_kStrom_Schaltung);
+    auswahlSchreiben(ini, Abschnitt, "npn_pnp", RG_kStrom_npnpnp);
+}
+
+std::vector<Radiovorbereitung> KonstantstromSeite::radiovorbereitungen() const
+{
+    return {
+        {"RG_kStrom_Schaltung", {}, {30, 30, 155, 155}, {{0, 110}, {1, 100}, {2, 60}, {3, 80}}},
+        {"RG_kStrom_npnpnp", {}, {25, 170}, {{0, 120}, {1, 120}}},
+    };
+}
+
+void KonstantstromSeite::datenfileWerte(std::vector<double*>& werte)
+{
+    werte.insert(werte.end(), {&kStrom.Trans, &kStrom.Dioden, &kStrom.JFET, &kStrom.ZDiode});
 }

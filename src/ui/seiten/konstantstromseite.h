@@ -2,6 +2,8 @@
 // Page "konst. Stromquelle": transistor constant-current source in four variants.
 
 #include "ui/rechnerseite.h"
+
+#include <vector>
 #include "ui/steuerelemente.h"
 
 #include <array>
@@ -25,13 +27,16 @@ public:
         double Trans = 0, Dioden = 0, JFET = 0, ZDiode = 0;
     };
 
-    KonstantstromSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    KonstantstromSeite(QChar dezimal, QWidget* eltern);
 
     // Values of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // Section [kStrom] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
+    std::vector<Radiovorbereitung> radiovorbereitungen() const override;
+    // Its values in the data file.
+    void datenfileWerte(std::vector<double*>& werte) override;
 
     // The view of kStrom1 + kStrom2 with the circuit's reference voltage, then the calculation.
     void kStrom_Schaltung_anzeigen();
@@ -47,11 +52,10 @@ signals:
     void widerstandUebergeben(double ohm);
 
 private:
-    void steuerelementeAnlegen();
+    void anlegen();
     void eingabenAnlegen(QGroupBox* kasten);
     void ausgabenAnlegen(QGroupBox* kasten);
-    void feldAnlegen(Eingabefeld* KonstantstromSeite::*ziel, QGroupBox* kasten, const QString& name,
-                     const QString& bezeichnung, int oben, double unten, double obenGrenze, const QString& einheit);
+    void feldAnlegen(Eingabefeld* KonstantstromSeite::*ziel, QGroupBox* kasten, int oben, Feldbeschreibung b);
     void RG_kStrom_SchaltungClick();
     void RG_kStrom_npnpnpClick();
     void kStrom_E_Uf_uebernehmen(double wert);
@@ -60,7 +64,6 @@ private:
     // The record field of a circuit (0..3); none for any other index.
     double* Spannung(int schaltung);
 
-    QChar m_dezimal;
     RadioGruppe* RG_kStrom_Schaltung = nullptr;
     RadioGruppe* RG_kStrom_npnpnp = nullptr;
     Eingabefeld* kStrom_E_U = nullptr;
@@ -78,5 +81,4 @@ private:
     // One per view, in the order of the view table; each drawn when first shown.
     std::array<SvgBildfeld*, 8> m_bilder{};
     int m_beschriftungLinks = 0; // left edge of the input captions
-    bool m_laedt = false;        // the settings are being read
 };

@@ -37,10 +37,12 @@ constexpr double LedSeite::Daten::* Flussfelder[] = {
 };
 static_assert(std::size(Flussfelder) == ohmex::LED_Farben.size());
 
+const Hilfeverweis Hilfe{"LHilfe_LED", "IHilfe_LED", {590, 462}, {616, 458}, 140};
+
 } // namespace
 
-LedSeite::LedSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet7", hilfe, eltern), m_dezimal(dezimal)
+LedSeite::LedSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet7", Hilfe, dezimal, eltern)
 {
     anlegen();
 }
@@ -74,7 +76,7 @@ void LedSeite::anlegen()
     frei.umwandlung = Umwandlung::Ganzzahl;
     frei.trennzeichenAbbilden = false;
     frei.uebernehmen = [this](double n) { User_Leds_uebernehmen(n); };
-    User_Leds = new Eingabefeld(std::move(frei), m_dezimal, RG_LED_Anzahl);
+    User_Leds = neuesFeld(std::move(frei), RG_LED_Anzahl);
     User_Leds->setMaxLength(2);
     User_Leds->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")),
                                                             User_Leds));
@@ -97,71 +99,55 @@ void LedSeite::anlegen()
         Kasten(QStringLiteral("LED_GB_Eingaben"), QStringLiteral(" Eingaben "), p, QRect(Links, 156, Breite, 112));
     eingaben->setToolTip(QStringLiteral("Eingabe der Werte zur Berechnung"));
 
-    struct Feld {
-        const char* name;
-        const char* label;
-        const char* labelText;
-        const char* hinweis;
+    const auto feld = [&](Eingabefeld*& ziel, const char* label, int zeile, Feldbeschreibung b) {
+        const int y = 24 + zeile * 28;
+        Beschriftung(QString::fromLatin1(label), b.beschriftung, eingaben, {10, y + 2, 130, 18});
+        b.bezeichnung = b.beschriftung;
+        ziel = neuesFeld(std::move(b), eingaben);
+        ziel->setGeometry(150, y, 128, 22);
     };
-    const Feld felder[] = {
-        {"LED_E_U", "LED_L_U", "Spannung U", "Eingabe der Spannung U"},
-        {"LED_E_I", "LED_L_I", "Strom I", "Eingabe des Stromes (in mA) durch die LED"},
-        {"LED_E_Uf", "LED_L_Uf", "Flu\u00DFspannung Uf", "Anzeige (Eingabe bei Auswahl User) der Flu\u00DFspannung Uf der LED"},
-    };
-    Eingabefeld** ziele[] = {&LED_E_U, &LED_E_I, &LED_E_Uf};
-    for (int i = 0; i < 3; ++i) {
-        const Feld& f = felder[i];
-        const int y = 24 + i * 28;
-        Beschriftung(QString::fromLatin1(f.label), QString::fromUtf8(f.labelText), eingaben, {10, y + 2, 130, 18});
-        Feldbeschreibung b;
-        b.name = QString::fromLatin1(f.name);
-        b.hinweis = QString::fromUtf8(f.hinweis);
-        b.bezeichnung = QString::fromUtf8(f.labelText);
-        switch (i) {
-        case 0:
-            b.unten = 1;
-            b.oben = 1e12;
-            b.einheit = [volt] { return volt; };
-            b.vorBereich = [this](double U, const QString&) {
-                return Querpruefung(LED_E_Uf,
-                                    [&](double Uf, const QString&) { return spannungspruefung(U, Uf, true); });
-            };
-            b.uebernehmen = [this](double U) {
-                LED_E_U->setText(qs(Zahlenausgabe(U, m_dezimal.toLatin1())) + "V");
-                LED_Vorwiderstand_berechnen();
-            };
-            break;
-        case 1:
-            b.unten = 0.001;
-            b.oben = 10;
-            b.einheit = [] { return QStringLiteral("A"); };
-            b.nachText = QStringLiteral("A");
-            b.uebernehmen = [this](double I) {
-                LED_E_I->setText(qs(Zahlenausgabe(I, m_dezimal.toLatin1())) + "A");
-                LED_Vorwiderstand_berechnen();
-            };
-            break;
-        default:
-            b.unten = LED_Farben[0].unten;
-            b.oben = LED_Farben[0].oben;
-            b.einheit = [volt] { return volt; };
-            b.nachText = QStringLiteral("V ");
-            b.keineZahlNachText = volt;
-            b.vorBereich = [this](double Uf, const QString&) {
-                return Querpruefung(LED_E_U,
-                                    [&](double U, const QString&) { return spannungspruefung(U, Uf, false); });
-            };
-            b.uebernehmen = [this](double Uf) {
-                if (double* ziel = Flussspannung(RG_LED_Farbe->ItemIndex()))
-                    *ziel = Uf;
-                LED_E_Uf->setText(qs(Zahlenausgabe(Uf, m_dezimal.toLatin1())) + "V");
-                LED_Vorwiderstand_berechnen();
-            };
-            break;
-        }
-        *ziele[i] = new Eingabefeld(std::move(b), m_dezimal, eingaben);
-        (*ziele[i])->setGeometry(150, y, 128, 22);
-    }
+    const auto einheit = [](const QString& e) { return [e] { return e; }; };
+    feld(LED_E_U, "LED_L_U", 0,
+         {.name = "LED_E_U", .beschriftung = "Spannung U", .hinweis = "Eingabe der Spannung U", .unten = 1,
+          .oben = 1e12, .einheit = einheit(volt),
+          .vorBereich =
+              [this](double U, const QString&) {
+                  return Querpruefung(LED_E_Uf,
+                                      [&](double Uf, const QString&) { return spannungspruefung(U, Uf, true); });
+              },
+          .uebernehmen =
+              [this](double U) {
+                  LED_E_U->setText(qs(Zahlenausgabe(U, dezimal())) + "V");
+                  LED_Vorwiderstand_berechnen();
+              },
+          .abschnitt = Abschnitt, .schluessel = "Eingabe_U", .dateiVorgabe = "12,00", .ersterText = "5,00 V"});
+    feld(LED_E_I, "LED_L_I", 1,
+         {.name = "LED_E_I", .beschriftung = "Strom I", .hinweis = "Eingabe des Stromes (in mA) durch die LED",
+          .unten = 0.001, .oben = 10, .einheit = einheit(QStringLiteral("A")), .nachText = "A",
+          .uebernehmen =
+              [this](double I) {
+                  LED_E_I->setText(qs(Zahlenausgabe(I, dezimal())) + "A");
+                  LED_Vorwiderstand_berechnen();
+              },
+          .abschnitt = Abschnitt, .schluessel = "Eingabe_I", .dateiVorgabe = "10,00", .ersterText = "10,00 mA"});
+    feld(LED_E_Uf, "LED_L_Uf", 2,
+         {.name = "LED_E_Uf", .beschriftung = QStringLiteral("Flu\u00DFspannung Uf"),
+          .hinweis = QStringLiteral("Anzeige (Eingabe bei Auswahl User) der Flu\u00DFspannung Uf der LED"),
+          .unten = LED_Farben[0].unten, .oben = LED_Farben[0].oben, .einheit = einheit(volt), .nachText = "V ",
+          .keineZahlNachText = volt,
+          .vorBereich =
+              [this](double Uf, const QString&) {
+                  return Querpruefung(LED_E_U,
+                                      [&](double U, const QString&) { return spannungspruefung(U, Uf, false); });
+              },
+          .uebernehmen =
+              [this](double Uf) {
+                  if (double* ziel = Flussspannung(RG_LED_Farbe->ItemIndex()))
+                      *ziel = Uf;
+                  LED_E_Uf->setText(qs(Zahlenausgabe(Uf, dezimal())) + "V");
+                  LED_Vorwiderstand_berechnen();
+              },
+          .abschnitt = Abschnitt, .schluessel = "Eingabe_Uf", .dateiVorgabe = "2,00", .ersterText = "1,60 V"});
 
     auto* ausgaben =
         Kasten(QStringLiteral("LED_GB_Ausgaben"), QStringLiteral(" Ausgaben "), p, QRect(Links, 276, Breite, 84));
@@ -221,18 +207,6 @@ QString LedSeite::spannungspruefung(double U, double Uf, bool feldU) const
     return qs(feldU ? ohmex::Meldung_LED_U(U, Uf, d) : ohmex::Meldung_LED_Uf(Uf, U, d));
 }
 
-bool LedSeite::pruefen(const std::function<void()>& berechnung)
-{
-    if (!m_laden)
-        return rechnen(berechnung);
-    try {
-        berechnung();
-        return true;
-    } catch (const Feldfehler&) {
-        return false;
-    }
-}
-
 int LedSeite::anzahlAnpassen(int n, double Uf, double U)
 {
     const int alt = n;
@@ -260,7 +234,7 @@ void LedSeite::LED_Anzahl_ueberpruefen()
     const bool eine = RG_LED_Anzahl->ItemIndex() == 0;
     Image_eineLED->setVisible(eine);
     Image_vieleLED->setVisible(!eine);
-    const bool gelesen = pruefen([this] {
+    const bool gelesen = rechnen([this] {
         const double U = LED_E_U->feldwert();
         const double Uf = LED_E_Uf->feldwert();
         const int n = anzahlAnpassen(gewaehlteAnzahl(), Uf, U);
@@ -275,7 +249,7 @@ void LedSeite::LED_Anzahl_ueberpruefen()
 
 void LedSeite::LED_Farbe_ueberpruefen()
 {
-    pruefen([this] {
+    rechnen([this] {
         double U = LED_E_U->feldwert();
         const double Uf = LED_E_Uf->feldwert();
         const int n = gewaehlteAnzahl();
@@ -291,7 +265,7 @@ void LedSeite::LED_Farbe_ueberpruefen()
 
 void LedSeite::LED_Vorwiderstand_berechnen()
 {
-    pruefen([this] {
+    rechnen([this] {
         const double U = LED_E_U->feldwert();
         const double I = LED_E_I->feldwert();
         const double Uf = LED_E_Uf->feldwert();
@@ -372,9 +346,7 @@ void LedSeite::ersteWerte()
     LED_Vorwiderstand.LED_Weiss = 3.8;
     LED_Vorwiderstand.LED_Blau = 4.0;
     LED_Vorwiderstand.LED_User = 4.2;
-    LED_E_U->setText(mitTrenner("5,00 V", m_dezimal));
-    LED_E_I->setText(mitTrenner("10,00 mA", m_dezimal));
-    LED_E_Uf->setText(mitTrenner("1,60 V", m_dezimal));
+    felderErsteTexte();
     RG_LED_Anzahl->setItemIndex(0);
     RG_LED_Farbe->setItemIndex(0);
     LED_Vorwiderstand_berechnen();
@@ -382,9 +354,7 @@ void LedSeite::ersteWerte()
 
 void LedSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    LED_E_U->setText(qs(ini.Text_lesen(Abschnitt, "Eingabe_U", "12,00", aktuell)));
-    LED_E_I->setText(qs(ini.Text_lesen(Abschnitt, "Eingabe_I", "10,00", aktuell)));
-    LED_E_Uf->setText(qs(ini.Text_lesen(Abschnitt, "Eingabe_Uf", "2,00", aktuell)));
+    felderLesen(ini, aktuell);
     User_Leds->setText(qs(ini.Rohtext_lesen(Abschnitt, "User", "6")));
     if (const auto n = ohmex::LED_Zahl_lesen(User_Leds->text().toStdString()))
         m_letzteFreieAnzahl = *n;
@@ -392,11 +362,7 @@ void LedSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
     const int anzahl = ini.Ganzzahl_lesen(Abschnitt, "LED-Anzahl", 0, 0);
     // The two checks still run; a stored text that does not convert is reported once, below.
     {
-        struct Zuruecksetzen {
-            bool& laden;
-            ~Zuruecksetzen() { laden = false; }
-        } zurueck{m_laden};
-        m_laden = true;
+        Ladevorgang laden(*this);
         RG_LED_Farbe->setItemIndex(std::min(farbe, RG_LED_Farbe->anzahl() - 1));
         RG_LED_Anzahl->setItemIndex(std::min(anzahl, RG_LED_Anzahl->anzahl() - 1));
     }
@@ -405,10 +371,22 @@ void LedSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 
 void LedSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char) const
 {
-    ini.schreiben(Abschnitt, "Eingabe_U", LED_E_U->text().toStdString());
-    ini.schreiben(Abschnitt, "Eingabe_I", LED_E_I->text().toStdString());
-    ini.schreiben(Abschnitt, "Eingabe_Uf", LED_E_Uf->text().toStdString());
+    felderSchreiben(ini);
     ini.Ganzzahl_schreiben(Abschnitt, "LED-Anzahl", RG_LED_Anzahl->ItemIndex());
     ini.schreiben(Abschnitt, "User", User_Leds->text().toStdString());
     ini.Ganzzahl_schreiben(Abschnitt, "LED-Farbe", RG_LED_Farbe->ItemIndex());
+}
+
+std::vector<Radiovorbereitung> LedSeite::radiovorbereitungen() const
+{
+    return {
+        {"RG_LED_Anzahl", {"1 LED", "2 LEDs", "3 LEDs", "4 LEDs", "5 LEDs", "beliebig viele LEDs"}, {}, {}},
+        {"RG_LED_Farbe", {}, {20, 20, 95, 95, 170, 170}, {{4, 60}, {5, 60}}},
+    };
+}
+
+void LedSeite::datenfileWerte(std::vector<double*>& werte)
+{
+    auto& led = LED_Vorwiderstand;
+    werte.insert(werte.end(), {&led.LED_Rot, &led.LED_Gruen, &led.LED_Gelb, &led.LED_Weiss, &led.LED_Blau, &led.LED_User});
 }

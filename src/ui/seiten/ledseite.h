@@ -2,6 +2,8 @@
 // Page "LED-Vorwiderstand": series resistor for one or more LEDs.
 
 #include "ui/rechnerseite.h"
+
+#include <vector>
 #include "ui/steuerelemente.h"
 
 class Eingabefeld;
@@ -21,13 +23,16 @@ public:
         int Anzahl_LED = 0;
     };
 
-    LedSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    LedSeite(QChar dezimal, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // Section [LED-Vorwiderstand] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
+    std::vector<Radiovorbereitung> radiovorbereitungen() const override;
+    // Its values in the data file.
+    void datenfileWerte(std::vector<double*>& werte) override;
 
     // R and P from the fields' texts and Anzahl_LED.
     void LED_Vorwiderstand_berechnen();
@@ -63,12 +68,6 @@ private:
     int anzahlAnpassen(int n, double Uf, double U);
     // Cross check of the U and Uf fields: the message, or empty when the string fits.
     QString spannungspruefung(double U, double Uf, bool feldU) const;
-    // Runs a calculation like rechnen(); while the settings arrive a text that does not
-    // convert ends it silently, so the one calculation at the end shows the one box.
-    bool pruefen(const std::function<void()>& berechnung);
-
-    QChar m_dezimal;
-    bool m_laden = false;
     RadioGruppe* RG_LED_Farbe = nullptr;
     RadioGruppe* RG_LED_Anzahl = nullptr;
     Eingabefeld* User_Leds = nullptr;

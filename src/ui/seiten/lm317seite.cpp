@@ -19,24 +19,6 @@ namespace {
 
 const char* const Abschnitt = "LM317-Berechnung";
 
-// One input field: where it sits, what it is called, its limits and the pieces of its
-// range message, and the unit of its canonical text.
-struct Lm317Feld {
-    Eingabefeld* Lm317Seite::*ziel;
-    const char* name;
-    const char* bezeichnung; // how a failed calculation names the field
-    const char* beschriftung;
-    const char* hinweis;
-    int zeile;
-    double unten, oben;
-    const char* untenText; // fixed limit texts; empty: the compact text of the limit
-    const char* obenText;
-    const char* einheit;   // after the limits
-    const char* nachText;  // after the field text
-    bool einheitNachUnten;
-    const char* textEinheit; // after Zahlenausgabe in the accepted text
-};
-
 constexpr int Zeilenabstand = 29;
 constexpr int ErsteZeile = 22;
 
@@ -45,15 +27,17 @@ QString mitEinheit(double wert, QChar dezimal, const char* einheit)
     return qs(ohmex::Zahlenausgabe(wert, dezimal.toLatin1())) + QString::fromUtf8(einheit);
 }
 
+const Hilfeverweis Hilfe{"LHilfe_LM317", "ILHilfe_LM317", {590, 462}, {616, 458}, 150};
+
 } // namespace
 
-Lm317Seite::Lm317Seite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet8", hilfe, eltern), m_dezimal(dezimal)
+Lm317Seite::Lm317Seite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet8", Hilfe, dezimal, eltern)
 {
-    steuerelementeAnlegen();
+    anlegen();
 }
 
-void Lm317Seite::steuerelementeAnlegen()
+void Lm317Seite::anlegen()
 {
     QWidget* p = innen();
 
@@ -65,79 +49,78 @@ void Lm317Seite::steuerelementeAnlegen()
     auto* eingaben =
         Kasten(QStringLiteral("GB_LM317_Eingaben"), QStringLiteral(" Eingaben "), p, QRect(14, 60, 300, 258));
 
+    // One input field in its row; `textEinheit` follows the number in the accepted text.
+    const auto feld = [&](Eingabefeld* Lm317Seite::*ziel, int zeile, const char* textEinheit, Feldbeschreibung b) {
+        if (!b.uebernehmen)
+            b.uebernehmen = [this, ziel, textEinheit](double wert) {
+                (this->*ziel)->setText(mitEinheit(wert, m_dezimal, textEinheit));
+                LM317_Berechnung();
+            };
+        const int y = ErsteZeile + zeile * Zeilenabstand;
+        const QString beschriftung = b.beschriftung;
+        auto* e = neuesFeld(std::move(b), eingaben);
+        e->setGeometry(136, y, 150, 23);
+        auto* text = new QLabel(beschriftung, eingaben);
+        text->setGeometry(12, y, 120, 23);
+        text->setBuddy(e);
+        this->*ziel = e;
+        return text;
+    };
+    const auto einheit = [](const QString& e) { return [e] { return e; }; };
     // Limits given as fixed texts are compared as those texts read.
     const auto z = [](const char* t) { return ohmex::Zahleneingabe(t, '.'); };
-    static const Lm317Feld felder[] = {
-        {&Lm317Seite::LM317ner_E_U1, "LM317ner_E_U1", "U1", "Spannung U1", "Eingangsspannung des Reglers", 0, 1.3,
-         40, "", "", "V", "V", true, "V"},
-        {&Lm317Seite::LM317ner_E_U2, "LM317ner_E_U2", "U2", "Spannung U2", "Ausgangsspannung des Reglers", 1, 1.25,
-         38, "", "", "V", "V", true, "V"},
-        {&Lm317Seite::LM317ner_E_I, "LM317ner_E_I", "I", "max. Strom I", "gr\u00F6\u00DFter Strom durch den Regler",
-         2, 0.001, 10, "", "", "A", "", true, "A"},
-        {&Lm317Seite::LM317ner_E_R1, "LM317ner_E_R1", "R1", "Widerstand R1",
-         "Widerstand zwischen Ausgang und ADJ (\u00FCblich 240 \u2126)", 3, 100, 10000, "", "", "\u2126", "", true,
-         "\u2126"},
-        {&Lm317Seite::LM317ner_E_Tu, "LM317ner_E_Tu", "Tu", "Umgebungstemp.",
-         "Temperatur der Umgebung des Reglers", 4, z("-40"), z("125"), "-40", "125 ", "\u00B0C", " \u00B0C", true,
-         "\u00B0C"},
-        {&Lm317Seite::LM317ner_E_Rthjc, "LM317ner_E_Rthjc", "Rthjc", "R<sub>th jc</sub>",
-         "W\u00E4rmewiderstand Sperrschicht - Geh\u00E4use", 6, z("1E-2"), z("100"), "1E-2", "100", " K/W", " K/W",
-         false, "K/W"},
-        {&Lm317Seite::LM317ner_E_Rthja, "LM317ner_E_Rthja", "Rthja", "R<sub>th ja</sub>",
-         "W\u00E4rmewiderstand Sperrschicht - Umgebung (ohne K\u00FChlk\u00F6rper)", 7, z("1"), z("250"), "1", "250",
-         " K/W", " K/W", false, "K/W"},
-    };
-    for (const Lm317Feld& f : felder) {
-        Feldbeschreibung b;
-        b.name = QString::fromLatin1(f.name);
-        b.hinweis = QString::fromUtf8(f.hinweis);
-        b.bezeichnung = QString::fromUtf8(f.bezeichnung);
-        b.unten = f.unten;
-        b.oben = f.oben;
-        b.untenText = QString::fromUtf8(f.untenText);
-        b.obenText = QString::fromUtf8(f.obenText);
-        const QString einheit = QString::fromUtf8(f.einheit);
-        b.einheit = [einheit] { return einheit; };
-        b.nachText = QString::fromUtf8(f.nachText);
-        b.einheitNachUnten = f.einheitNachUnten;
-        const auto ziel = f.ziel;
-        const char* textEinheit = f.textEinheit;
-        b.uebernehmen = [this, ziel, textEinheit](double wert) {
-            if (ziel == &Lm317Seite::LM317ner_E_Rthjc)
-                Gehaeusewert_merken(LM317_Rthjc, wert);
-            else if (ziel == &Lm317Seite::LM317ner_E_Rthja)
-                Gehaeusewert_merken(LM317_Rthja, wert);
-            (this->*ziel)->setText(mitEinheit(wert, m_dezimal, textEinheit));
+    // A thermal resistance the user gives is also kept for the chosen package.
+    const auto gehaeusewert = [this](Eingabefeld* Lm317Seite::*ziel, Gehaeuse Lm317Seite::*tabelle) {
+        return [this, ziel, tabelle](double wert) {
+            gehaeusewertMerken(this->*tabelle, wert);
+            (this->*ziel)->setText(mitEinheit(wert, m_dezimal, "K/W"));
             LM317_Berechnung();
         };
-        // The two voltages are checked against each other before their range; an
-        // unconfirmed text in the other one that does not convert is the message then.
-        if (ziel == &Lm317Seite::LM317ner_E_U1) {
-            b.vorBereich = [this](double U1, const QString&) {
-                return Querpruefung(LM317ner_E_U2, [&](double U2, const QString&) {
-                    return ohmex::LM317_U1_zu_klein(U1, U2) ? qs(ohmex::LM317_Meldung_U1) : QString();
-                });
-            };
-        } else if (ziel == &Lm317Seite::LM317ner_E_U2) {
-            b.vorBereich = [this](double U2, const QString&) {
-                return Querpruefung(LM317ner_E_U1, [&](double U1, const QString&) {
-                    return ohmex::LM317_U2_zu_gross(U2, U1) ? qs(ohmex::LM317_Meldung_U2) : QString();
-                });
-            };
-        }
-
-        const int y = ErsteZeile + f.zeile * Zeilenabstand;
-        auto* feld = new Eingabefeld(std::move(b), m_dezimal, eingaben);
-        feld->setGeometry(136, y, 150, 23);
-        this->*ziel = feld;
-        auto* text = new QLabel(QString::fromUtf8(f.beschriftung), eingaben);
-        text->setGeometry(12, y, 120, 23);
-        text->setBuddy(feld);
-        if (ziel == &Lm317Seite::LM317ner_E_R1) {
-            text->setObjectName("Label128");
-            Label128 = text;
-        }
-    }
+    };
+    using S = Lm317Seite;
+    // The two voltages are checked against each other before their range; an unconfirmed
+    // text in the other one that does not convert is the message then.
+    feld(&S::LM317ner_E_U1, 0, "V",
+         {.name = "LM317ner_E_U1", .beschriftung = "Spannung U1", .bezeichnung = "U1",
+          .hinweis = "Eingangsspannung des Reglers", .unten = 1.3, .oben = 40, .einheit = einheit("V"),
+          .nachText = "V",
+          .vorBereich =
+              [this](double U1, const QString&) {
+                  return Querpruefung(LM317ner_E_U2, [&](double U2, const QString&) {
+                      return ohmex::LM317_U1_zu_klein(U1, U2) ? qs(ohmex::LM317_Meldung_U1) : QString();
+                  });
+              },
+          .abschnitt = Abschnitt, .schluessel = "Eingabe_U1", .dateiVorgabe = "12,00", .ersterText = "12,00 V"});
+    feld(&S::LM317ner_E_U2, 1, "V",
+         {.name = "LM317ner_E_U2", .beschriftung = "Spannung U2", .bezeichnung = "U2",
+          .hinweis = "Ausgangsspannung des Reglers", .unten = 1.25, .oben = 38, .einheit = einheit("V"),
+          .nachText = "V",
+          .vorBereich =
+              [this](double U2, const QString&) {
+                  return Querpruefung(LM317ner_E_U1, [&](double U1, const QString&) {
+                      return ohmex::LM317_U2_zu_gross(U2, U1) ? qs(ohmex::LM317_Meldung_U2) : QString();
+                  });
+              },
+          .abschnitt = Abschnitt, .schluessel = "Eingabe_U2", .dateiVorgabe = "5,00", .ersterText = "5,00 V"});
+    // With the unit: a bare "150,00" would read as 150 A, beyond what the field accepts.
+    feld(&S::LM317ner_E_I, 2, "A",
+         {.name = "LM317ner_E_I", .beschriftung = "max. Strom I", .bezeichnung = "I",
+          .hinweis = QStringLiteral("gr\u00F6\u00DFter Strom durch den Regler"), .unten = 0.001, .oben = 10,
+          .einheit = einheit("A"), .abschnitt = Abschnitt, .schluessel = "Eingabe_I", .dateiVorgabe = "150,00 mA",
+          .ersterText = "150,00 mA"});
+    Label128 = feld(&S::LM317ner_E_R1, 3, "\u2126",
+                    {.name = "LM317ner_E_R1", .beschriftung = "Widerstand R1", .bezeichnung = "R1",
+                     .hinweis = QStringLiteral("Widerstand zwischen Ausgang und ADJ (\u00FCblich 240 \u2126)"),
+                     .unten = 100, .oben = 10000, .einheit = einheit(QStringLiteral("\u2126")),
+                     .abschnitt = Abschnitt, .schluessel = "Eingabe_R1", .dateiVorgabe = "240,00",
+                     .ersterText = "240,00 \u2126"});
+    Label128->setObjectName("Label128");
+    feld(&S::LM317ner_E_Tu, 4, "\u00B0C",
+         {.name = "LM317ner_E_Tu", .beschriftung = "Umgebungstemp.", .bezeichnung = "Tu",
+          .hinweis = "Temperatur der Umgebung des Reglers", .unten = z("-40"), .oben = z("125"),
+          .einheit = einheit(QStringLiteral("\u00B0C")), .untenText = "-40", .obenText = "125 ",
+          .nachText = QStringLiteral(" \u00B0C"), .abschnitt = Abschnitt, .schluessel = "Eingabe_Tu",
+          .dateiVorgabe = "50,00", .ersterText = "5,00 \u00B0C"});
 
     const int isoZeile = ErsteZeile + 5 * Zeilenabstand;
     Beschriftung(QStringLiteral("LM317ner_L_Iso"), QStringLiteral("Isolierscheibe"), eingaben,
@@ -150,6 +133,28 @@ void Lm317Seite::steuerelementeAnlegen()
     LM317ner_C_Iso->setCurrentIndex(0);
     LM317ner_C_Iso->setGeometry(136, isoZeile, 150, 23);
     connect(LM317ner_C_Iso, &QComboBox::activated, this, &Lm317Seite::LM317ner_C_IsoChange);
+    // A list takes an index outside its entries as no selection.
+    wertBehalten([this](const ohmex::IniDatei& ini) {
+        LM317ner_C_Iso->setCurrentIndex(ini.Ganzzahl_lesen(Abschnitt, "Isoliersch", 0));
+    },
+                 [this](ohmex::IniDatei& ini) {
+                     ini.Ganzzahl_schreiben(Abschnitt, "Isoliersch", LM317ner_C_Iso->currentIndex());
+                 });
+
+    feld(&S::LM317ner_E_Rthjc, 6, "K/W",
+         {.name = "LM317ner_E_Rthjc", .beschriftung = "R<sub>th jc</sub>", .bezeichnung = "Rthjc",
+          .hinweis = QStringLiteral("W\u00E4rmewiderstand Sperrschicht - Geh\u00E4use"), .unten = z("1E-2"),
+          .oben = z("100"), .einheit = einheit(" K/W"), .untenText = "1E-2", .obenText = "100",
+          .nachText = " K/W", .einheitNachUnten = false,
+          .uebernehmen = gehaeusewert(&S::LM317ner_E_Rthjc, &S::LM317_Rthjc), .abschnitt = Abschnitt,
+          .schluessel = "Eingabe_Rthjc", .dateiVorgabe = "3,00"});
+    feld(&S::LM317ner_E_Rthja, 7, "K/W",
+         {.name = "LM317ner_E_Rthja", .beschriftung = "R<sub>th ja</sub>", .bezeichnung = "Rthja",
+          .hinweis = QStringLiteral("W\u00E4rmewiderstand Sperrschicht - Umgebung (ohne K\u00FChlk\u00F6rper)"),
+          .unten = z("1"), .oben = z("250"), .einheit = einheit(" K/W"), .untenText = "1", .obenText = "250",
+          .nachText = " K/W", .einheitNachUnten = false,
+          .uebernehmen = gehaeusewert(&S::LM317ner_E_Rthja, &S::LM317_Rthja), .abschnitt = Abschnitt,
+          .schluessel = "Eingabe_Rthja", .dateiVorgabe = "50,00"});
 
     auto* ausgaben =
         Kasten(QStringLiteral("GB_LM317_Ausgaben"), QStringLiteral(" Ausgaben "), p, QRect(14, 324, 300, 128));
@@ -210,7 +215,7 @@ void Lm317Seite::steuerelementeAnlegen()
     }
 }
 
-void Lm317Seite::Gehaeusewert_merken(Gehaeuse& tabelle, double wert)
+void Lm317Seite::gehaeusewertMerken(Gehaeuse& tabelle, double wert)
 {
     if (double* feld = ohmex::Gehaeusefeld(tabelle, LM317_CB_Gehaeuse->currentIndex()))
         *feld = wert;
@@ -260,7 +265,7 @@ void Lm317Seite::LM317_Berechnung()
     });
 }
 
-void Lm317Seite::Reglerart_anzeigen()
+void Lm317Seite::reglerartAnzeigen()
 {
     const int art = RG_317ner_Reglerart->ItemIndex();
     if (art != ohmex::LM317_Spannungsregler && art != ohmex::LM317_Stromregler)
@@ -273,15 +278,15 @@ void Lm317Seite::Reglerart_anzeigen()
     LM317ner_E_R1->setVisible(spannung);
 }
 
-void Lm317Seite::Reglerart_setzen(int index)
+void Lm317Seite::reglerartSetzen(int index)
 {
     RG_317ner_Reglerart->stillSetzen(index);
-    Reglerart_anzeigen();
+    reglerartAnzeigen();
 }
 
 void Lm317Seite::RG_317ner_ReglerartClick()
 {
-    Reglerart_anzeigen();
+    reglerartAnzeigen();
     LM317_Berechnung();
 }
 
@@ -319,33 +324,17 @@ void Lm317Seite::ersteWerte()
     LM317_Rthjc = ohmex::LM317_Rthjc_Anfang();
     LM317_Rthja = ohmex::LM317_Rthja_Anfang();
     LM317_Berechnungen.Tjmax = 125;
-    LM317ner_E_U1->setText(mitTrenner("12,00 V", m_dezimal));
-    LM317ner_E_U2->setText(mitTrenner("5,00 V", m_dezimal));
-    LM317ner_E_I->setText(mitTrenner("150,00 mA", m_dezimal));
-    LM317ner_E_R1->setText(mitTrenner("240,00 \u2126", m_dezimal));
-    LM317ner_E_Tu->setText(mitTrenner("5,00 \u00B0C", m_dezimal));
-    Reglerart_setzen(ohmex::LM317_Spannungsregler);
+    felderErsteTexte();
+    reglerartSetzen(ohmex::LM317_Spannungsregler);
     LM317_CB_Gehaeuse->setCurrentIndex(0);
     LM317_CB_GehaeuseChange();
 }
 
 void Lm317Seite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    const auto text = [&](const char* schluessel, const char* vorgabe) {
-        return qs(ini.Text_lesen(Abschnitt, schluessel, vorgabe, aktuell));
-    };
-    LM317ner_E_U1->setText(text("Eingabe_U1", "12,00"));
-    LM317ner_E_U2->setText(text("Eingabe_U2", "5,00"));
-    // With the unit: a bare "150,00" would read as 150 A, beyond what the field accepts.
-    LM317ner_E_I->setText(text("Eingabe_I", "150,00 mA"));
-    LM317ner_E_R1->setText(text("Eingabe_R1", "240,00"));
-    LM317ner_E_Tu->setText(text("Eingabe_Tu", "50,00"));
-    // A list takes an index outside its entries as no selection.
-    LM317ner_C_Iso->setCurrentIndex(ini.Ganzzahl_lesen(Abschnitt, "Isoliersch", 0));
-    LM317ner_E_Rthjc->setText(text("Eingabe_Rthjc", "3,00"));
-    LM317ner_E_Rthja->setText(text("Eingabe_Rthja", "50,00"));
+    felderLesen(ini, aktuell);
     const int art = ini.Ganzzahl_lesen(Abschnitt, "Reglerart", 0, 0);
-    Reglerart_setzen(std::min(art, RG_317ner_Reglerart->anzahl() - 1));
+    reglerartSetzen(std::min(art, RG_317ner_Reglerart->anzahl() - 1));
     LM317_CB_Gehaeuse->setCurrentIndex(ini.Ganzzahl_lesen(Abschnitt, "Gehaeuse", 0, 0));
     LM317_Berechnungen.Tjmax = ini.Zahl_lesen("Optionen", "LM317Berechnung_Tjmax", "125", aktuell);
     LM317_CB_GehaeuseChange();
@@ -353,17 +342,24 @@ void Lm317Seite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 
 void Lm317Seite::einstellungenSchreiben(ohmex::IniDatei& ini, char) const
 {
-    const auto text = [&](const char* schluessel, const QLineEdit* feld) {
-        ini.schreiben(Abschnitt, schluessel, feld->text().toStdString());
-    };
-    text("Eingabe_U1", LM317ner_E_U1);
-    text("Eingabe_U2", LM317ner_E_U2);
-    text("Eingabe_I", LM317ner_E_I);
-    text("Eingabe_R1", LM317ner_E_R1);
-    text("Eingabe_Tu", LM317ner_E_Tu);
-    ini.Ganzzahl_schreiben(Abschnitt, "Isoliersch", LM317ner_C_Iso->currentIndex());
-    text("Eingabe_Rthjc", LM317ner_E_Rthjc);
-    text("Eingabe_Rthja", LM317ner_E_Rthja);
+    felderSchreiben(ini);
     ini.Ganzzahl_schreiben(Abschnitt, "Reglerart", RG_317ner_Reglerart->ItemIndex());
     ini.Ganzzahl_schreiben(Abschnitt, "Gehaeuse", LM317_CB_Gehaeuse->currentIndex());
+}
+
+std::vector<Radiovorbereitung> Lm317Seite::radiovorbereitungen() const
+{
+    return {
+        {"RG_317ner_Reglerart",
+         {"Regler als Spannungsstabilisator", "Regler als Stromstabilisator"},
+         {30, 160},
+         {{1, 65}}},
+    };
+}
+
+void Lm317Seite::datenfileWerte(std::vector<double*>& werte)
+{
+    for (auto* r : {&LM317_Rthjc, &LM317_Rthja})
+        werte.insert(werte.end(), {&r->TO220, &r->TO247, &r->TO3, &r->TO92, &r->TO39, &r->DIP_PS, &r->DIP_D_PW,
+                                   &r->TO263, &r->SOT252, &r->SOT223});
 }

@@ -3,6 +3,8 @@
 
 #include "core/lm317.h"
 #include "ui/rechnerseite.h"
+
+#include <vector>
 #include "ui/steuerelemente.h"
 
 #include <array>
@@ -28,13 +30,16 @@ public:
         double Rthjc = 0, Rthja = 0, Tu = 0, Tjmax = 0, Iso = 0; // K/W, °C
     };
 
-    Lm317Seite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    Lm317Seite(QChar dezimal, QWidget* eltern);
 
     // Values of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // Section [LM317-Berechnung] of the settings file (and the junction limit of [Optionen]).
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
+    std::vector<Radiovorbereitung> radiovorbereitungen() const override;
+    // Its values in the data file.
+    void datenfileWerte(std::vector<double*>& werte) override;
 
     // The whole page from the field texts; Tjmax from the record, as the options set it.
     void LM317_Berechnung();
@@ -45,25 +50,27 @@ public:
     // Part of the page's state since its first version; nothing reads it.
     int Zurueck = 0;
 
+    // The junction limit the options set; the next calculation takes it.
+    void setTjmax(double tjmax) { LM317_Berechnungen.Tjmax = tjmax; }
+
 signals:
     // A resistance in ohms for the E-series page.
     void widerstandUebergeben(double ohm);
 
 private:
-    void steuerelementeAnlegen();
+    void anlegen();
 
     void RG_317ner_ReglerartClick();
     void LM317_CB_GehaeuseChange();
     void LM317ner_C_IsoChange();
     void BitBtn3Click();
     // Circuit picture and R1 row for the chosen circuit.
-    void Reglerart_anzeigen();
+    void reglerartAnzeigen();
     // The circuit chosen without its click, before the package handler computes the page.
-    void Reglerart_setzen(int index);
+    void reglerartSetzen(int index);
     // Typed Rthjc/Rthja: kept in the table of the selected package.
-    void Gehaeusewert_merken(Gehaeuse& tabelle, double wert);
+    void gehaeusewertMerken(Gehaeuse& tabelle, double wert);
 
-    QChar m_dezimal;
     RadioGruppe* RG_317ner_Reglerart = nullptr;
     Eingabefeld* LM317ner_E_U1 = nullptr;
     Eingabefeld* LM317ner_E_U2 = nullptr;

@@ -12,8 +12,19 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <array>
 
 namespace {
+
+constexpr std::string_view Abschnitt = "NE555";
+
+using D = Ne555Seite::Daten;
+constexpr std::array<Zahlschluessel<D>, 4> Schluessel{{
+    {"astabil_R1", "120000", &D::asta_R1},
+    {"monostabil_R1", "10000", &D::mono_R1},
+    {"astabil_C", "82e-10", &D::asta_C},
+    {"monostabil_C", "15e-9", &D::mono_C},
+}};
 
 // Left column: choices, inputs, outputs; right column: circuit and pin-out.
 constexpr int Links = 14, LinksBreite = 276;
@@ -22,20 +33,22 @@ const QRect Schaltbildlage(Rechts + 1, 6, 324, 300);
 
 const QString Ohm = QString::fromUtf8("\u2126");
 
+const Hilfeverweis Hilfe{"LHilfe_NE555", "IHilfe_NE555", {590, 462}, {616, 458}, 160};
+
 } // namespace
 
-Ne555Seite::Ne555Seite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet9", hilfe, eltern), m_dezimal(dezimal)
+Ne555Seite::Ne555Seite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet9", Hilfe, dezimal, eltern)
 {
-    steuerelementeAnlegen();
+    anlegen();
 }
 
-QString Ne555Seite::Wert_Text(double wert, const QString& einheit) const
+QString Ne555Seite::wertText(double wert, const QString& einheit) const
 {
     return qs(ohmex::Zahlenausgabe(wert, m_dezimal.toLatin1())) + einheit;
 }
 
-void Ne555Seite::steuerelementeAnlegen()
+void Ne555Seite::anlegen()
 {
     QWidget* p = innen();
 
@@ -54,27 +67,30 @@ void Ne555Seite::steuerelementeAnlegen()
                             QRect(Links, 128, LinksBreite, 128));
     constexpr int FeldLinks = 140, FeldBreite = 124, Zeile = 34, Oben = 26;
 
-    const auto feld = [&](const char* name, const char* bezeichnung, const char* hinweis, double unten, double oben,
-                          const QString& einheit, std::function<void(double)> uebernehmen, int zeile) {
-        Feldbeschreibung b;
-        b.name = QString::fromLatin1(name);
-        b.bezeichnung = QString::fromUtf8(bezeichnung);
-        b.hinweis = QString::fromUtf8(hinweis);
-        b.unten = unten;
-        b.oben = oben;
-        b.einheit = [einheit] { return einheit; };
-        b.uebernehmen = std::move(uebernehmen);
-        auto* e = new Eingabefeld(std::move(b), m_dezimal, eingaben);
+    const auto feld = [&](int zeile, Feldbeschreibung b) {
+        b.bezeichnung = b.beschriftung;
+        auto* e = neuesFeld(std::move(b), eingaben);
         e->setGeometry(FeldLinks, Oben + zeile * Zeile, FeldBreite, 24);
         return e;
     };
-    NE555_E_R1 = feld("NE555_E_R1", "Widerstand R1", "Eingabe des Widerstandes R1", ohmex::NE555_R_unten,
-                      ohmex::NE555_R_oben, Ohm, [this](double w) { NE555_E_R1_uebernehmen(w); }, 0);
-    NE555_E_R2 = feld("NE555_E_R2", "Widerstand R2", "Eingabe des Widerstandes R2", ohmex::NE555_R_unten,
-                      ohmex::NE555_R_oben, Ohm, [this](double w) { NE555_E_R2_uebernehmen(w); }, 1);
-    NE555_E_C = feld("NE555_E_C", "Kondensator C", "Eingabe der Kapazit\u00E4t des Kondensators C",
-                     ohmex::NE555_C_unten, ohmex::NE555_C_oben, QStringLiteral("F"),
-                     [this](double w) { NE555_E_C_uebernehmen(w); }, 2);
+    const auto einheit = [](const QString& e) { return [e] { return e; }; };
+    NE555_E_R1 = feld(0, {.name = "NE555_E_R1", .beschriftung = "Widerstand R1",
+                          .hinweis = "Eingabe des Widerstandes R1", .unten = ohmex::NE555_R_unten,
+                          .oben = ohmex::NE555_R_oben, .einheit = einheit(Ohm),
+                          .uebernehmen = [this](double w) { NE555_E_R1_uebernehmen(w); },
+                          .abschnitt = Abschnitt, .schluessel = "Eingabe_R1", .zuruecklesen = false});
+    NE555_E_R2 = feld(1, {.name = "NE555_E_R2", .beschriftung = "Widerstand R2",
+                          .hinweis = "Eingabe des Widerstandes R2", .unten = ohmex::NE555_R_unten,
+                          .oben = ohmex::NE555_R_oben, .einheit = einheit(Ohm),
+                          .uebernehmen = [this](double w) { NE555_E_R2_uebernehmen(w); },
+                          .abschnitt = Abschnitt, .schluessel = "Eingabe_R2", .dateiVorgabe = "47000,00",
+                          .ersterText = "47,00 \u2126"});
+    NE555_E_C = feld(2, {.name = "NE555_E_C", .beschriftung = "Kondensator C",
+                         .hinweis = QStringLiteral("Eingabe der Kapazit\u00E4t des Kondensators C"),
+                         .unten = ohmex::NE555_C_unten, .oben = ohmex::NE555_C_oben,
+                         .einheit = einheit(QStringLiteral("F")),
+                         .uebernehmen = [this](double w) { NE555_E_C_uebernehmen(w); },
+                         .abschnitt = Abschnitt, .schluessel = "Eingabe_C", .zuruecklesen = false});
     Label50 = Beschriftung(QStringLiteral("Label50"), QStringLiteral("Widerstand R1"), eingaben,
                            {10, Oben, FeldLinks - 14, 24});
     Label59 = Beschriftung(QStringLiteral("Label59"), QStringLiteral("Widerstand R2"), eingaben,
@@ -122,7 +138,7 @@ void Ne555Seite::steuerelementeAnlegen()
     image4->setToolTip(QStringLiteral("Anschlussbelegung des NE555 im DIP-8-Geh\u00E4use"));
 }
 
-void Ne555Seite::Ansicht_setzen(bool astabil, bool halbeHalbe)
+void Ne555Seite::ansichtSetzen(bool astabil, bool halbeHalbe)
 {
     const bool beliebig = astabil && !halbeHalbe;
     RG_NE555_Tast->setVisible(astabil);
@@ -162,13 +178,13 @@ void Ne555Seite::RG_NE555_MultiartClick()
 {
     const int art = RG_NE555_Multiart->ItemIndex();
     if (art == 0) {
-        Ansicht_setzen(true, RG_NE555_Tast->ItemIndex() == 1);
-        NE555_E_R1->setText(Wert_Text(NE555.asta_R1, Ohm));
-        NE555_E_C->setText(Wert_Text(NE555.asta_C, QStringLiteral("F")));
+        ansichtSetzen(true, RG_NE555_Tast->ItemIndex() == 1);
+        NE555_E_R1->setText(wertText(NE555.asta_R1, Ohm));
+        NE555_E_C->setText(wertText(NE555.asta_C, QStringLiteral("F")));
     } else if (art == 1) {
-        Ansicht_setzen(false, false);
-        NE555_E_R1->setText(Wert_Text(NE555.mono_R1, Ohm));
-        NE555_E_C->setText(Wert_Text(NE555.mono_C, QStringLiteral("F")));
+        ansichtSetzen(false, false);
+        NE555_E_R1->setText(wertText(NE555.mono_R1, Ohm));
+        NE555_E_C->setText(wertText(NE555.mono_C, QStringLiteral("F")));
     }
     NE555_Berechnung(art);
 }
@@ -177,13 +193,13 @@ void Ne555Seite::RG_NE555_TastClick()
 {
     const int tast = RG_NE555_Tast->ItemIndex();
     if (tast == 0 || tast == 1)
-        Ansicht_setzen(true, tast == 1);
+        ansichtSetzen(true, tast == 1);
     NE555_Berechnung(RG_NE555_Multiart->ItemIndex());
 }
 
 void Ne555Seite::NE555_E_R1_uebernehmen(double wert)
 {
-    NE555_E_R1->setText(Wert_Text(wert, Ohm));
+    NE555_E_R1->setText(wertText(wert, Ohm));
     const int art = RG_NE555_Multiart->ItemIndex();
     (art == 0 ? NE555.asta_R1 : NE555.mono_R1) = wert;
     NE555_Berechnung(art);
@@ -191,13 +207,13 @@ void Ne555Seite::NE555_E_R1_uebernehmen(double wert)
 
 void Ne555Seite::NE555_E_R2_uebernehmen(double wert)
 {
-    NE555_E_R2->setText(Wert_Text(wert, Ohm));
+    NE555_E_R2->setText(wertText(wert, Ohm));
     NE555_Berechnung(0);
 }
 
 void Ne555Seite::NE555_E_C_uebernehmen(double wert)
 {
-    NE555_E_C->setText(Wert_Text(wert, QStringLiteral("F")));
+    NE555_E_C->setText(wertText(wert, QStringLiteral("F")));
     const int art = RG_NE555_Multiart->ItemIndex();
     (art == 0 ? NE555.asta_C : NE555.mono_C) = wert;
     NE555_Berechnung(art);
@@ -206,36 +222,43 @@ void Ne555Seite::NE555_E_C_uebernehmen(double wert)
 void Ne555Seite::ersteWerte()
 {
     NE555 = {120000, 10000, 1.5e-8, 8.2e-9};
-    NE555_E_R2->setText(mitTrenner("47,00 \u2126", m_dezimal));
+    felderErsteTexte();
     RG_NE555_Multiart->setItemIndex(0);
     RG_NE555_Tast->setItemIndex(0);
 }
 
 void Ne555Seite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    NE555.asta_R1 = ini.Zahl_lesen("NE555", "astabil_R1", "120000", aktuell);
-    NE555.mono_R1 = ini.Zahl_lesen("NE555", "monostabil_R1", "10000", aktuell);
-    NE555.asta_C = ini.Zahl_lesen("NE555", "astabil_C", "82e-10", aktuell);
-    NE555.mono_C = ini.Zahl_lesen("NE555", "monostabil_C", "15e-9", aktuell);
-    NE555_E_R2->setText(qs(ini.Text_lesen("NE555", "Eingabe_R2", "47000,00", aktuell)));
+    zahlenLesen<Daten>(ini, Abschnitt, Schluessel, NE555, aktuell);
+    // Only R2 comes back as it was; R1 and C follow from the record.
+    felderLesen(ini, aktuell);
     // The duty first, so the mode click that follows builds the view and computes.
-    const int tast = ini.Ganzzahl_lesen("NE555", "Tastverh", 1, 0);
+    const int tast = ini.Ganzzahl_lesen(Abschnitt, "Tastverh", 1, 0);
     RG_NE555_Tast->setItemIndex(std::min(tast, RG_NE555_Tast->anzahl() - 1));
-    const int art = ini.Ganzzahl_lesen("NE555", "asta_mono", 1, 1);
+    const int art = ini.Ganzzahl_lesen(Abschnitt, "asta_mono", 1, 1);
     RG_NE555_Multiart->setItemIndex(std::min(art, RG_NE555_Multiart->anzahl() - 1));
-    RG_NE555_Tast->setEintragText(0, qs(ini.Text_lesen("NE555", "Tast", "30,00", aktuell)));
+    RG_NE555_Tast->setEintragText(0, qs(ini.Text_lesen(Abschnitt, "Tast", "30,00", aktuell)));
 }
 
 void Ne555Seite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    ini.Zahl_schreiben("NE555", "astabil_R1", NE555.asta_R1, aktuell);
-    ini.Zahl_schreiben("NE555", "monostabil_R1", NE555.mono_R1, aktuell);
-    ini.Zahl_schreiben("NE555", "astabil_C", NE555.asta_C, aktuell);
-    ini.Zahl_schreiben("NE555", "monostabil_C", NE555.mono_C, aktuell);
-    ini.schreiben("NE555", "Eingabe_R1", NE555_E_R1->text().toStdString());
-    ini.schreiben("NE555", "Eingabe_R2", NE555_E_R2->text().toStdString());
-    ini.schreiben("NE555", "Eingabe_C", NE555_E_C->text().toStdString());
-    ini.schreiben("NE555", "Tast", RG_NE555_Tast->eintrag(0)->text().toStdString());
-    ini.Ganzzahl_schreiben("NE555", "asta_mono", RG_NE555_Multiart->ItemIndex());
-    ini.Ganzzahl_schreiben("NE555", "Tastverh", RG_NE555_Tast->ItemIndex());
+    zahlenSchreiben<Daten>(ini, Abschnitt, Schluessel, NE555, aktuell);
+    felderSchreiben(ini);
+    ini.schreiben(Abschnitt, "Tast", RG_NE555_Tast->eintrag(0)->text().toStdString());
+    ini.Ganzzahl_schreiben(Abschnitt, "asta_mono", RG_NE555_Multiart->ItemIndex());
+    ini.Ganzzahl_schreiben(Abschnitt, "Tastverh", RG_NE555_Tast->ItemIndex());
+}
+
+std::vector<Radiovorbereitung> Ne555Seite::radiovorbereitungen() const
+{
+    return {
+        {"RG_NE555_Multiart",
+         {"NE555 als astabiler Multivibrator", "NE555 als monostabiler Multivibrator"},
+         {30, 140},
+         {{1, 95}}},
+        {"RG_NE555_Tast",
+         {"Impuls- und Pausendauer einstellbar", "Impuls- und Pausendauer fest eingestellt"},
+         {20, 170},
+         {{1, 80}}},
+    };
 }

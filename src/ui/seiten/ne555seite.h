@@ -2,6 +2,8 @@
 // Page "NE555 Berechnung": the 555 timer as astable or monostable multivibrator.
 
 #include "ui/rechnerseite.h"
+
+#include <vector>
 #include "ui/steuerelemente.h"
 
 class Eingabefeld;
@@ -22,13 +24,14 @@ public:
         double asta_R1 = 0, mono_R1 = 0, asta_C = 0, mono_C = 0;
     };
 
-    Ne555Seite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    Ne555Seite(QChar dezimal, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // Section [NE555] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
+    std::vector<Radiovorbereitung> radiovorbereitungen() const override;
 
     // Results of mode NE (0 astable, 1 monostable; any other computes nothing).
     void NE555_Berechnung(int NE);
@@ -39,15 +42,14 @@ private:
     void RG_NE555_MultiartClick();
     void RG_NE555_TastClick();
     // One of the three views: astable with free duty, astable 50 % : 50 %, monostable.
-    void Ansicht_setzen(bool astabil, bool halbeHalbe);
+    void ansichtSetzen(bool astabil, bool halbeHalbe);
     void NE555_E_R1_uebernehmen(double wert);
     void NE555_E_R2_uebernehmen(double wert);
     void NE555_E_C_uebernehmen(double wert);
 
-    void steuerelementeAnlegen();
-    QString Wert_Text(double wert, const QString& einheit) const;
+    void anlegen();
+    QString wertText(double wert, const QString& einheit) const;
 
-    QChar m_dezimal;
     RadioGruppe* RG_NE555_Multiart = nullptr;
     RadioGruppe* RG_NE555_Tast = nullptr;
     Eingabefeld* NE555_E_R1 = nullptr;

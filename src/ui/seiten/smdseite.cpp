@@ -16,9 +16,14 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <array>
+
 namespace {
 
 constexpr std::string_view Abschnitt = "SMD";
+
+using D = SmdSeite::Daten;
+constexpr std::array<Zahlschluessel<D>, 2> Werte{{{"Wert_R", "4700", &D::Wert_R}, {"Wert_C", "1e-7", &D::Wert_C}}};
 constexpr int RechtsLinks = 496, RechtsBreite = 130;
 constexpr int Links = 16, Breite = 460;
 
@@ -34,10 +39,12 @@ QString zeilen(std::string text)
     return t;
 }
 
+const Hilfeverweis Hilfe{"LHilfe_SMD", "IHilfe_SMD", {582, 442}, {609, 439}, 190};
+
 } // namespace
 
-SmdSeite::SmdSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet12", hilfe, eltern), m_dezimal(dezimal)
+SmdSeite::SmdSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet12", Hilfe, dezimal, eltern)
 {
     anlegen();
 }
@@ -59,42 +66,46 @@ void SmdSeite::anlegen()
 
     int y = 176;
     Beschriftung(QStringLiteral("SMD_L_Code"), QStringLiteral("Aufdruck (Code)"), p, {Links, y, 150, 16});
-    Feldbeschreibung code;
-    code.name = QStringLiteral("SMD_E_Code");
-    code.hinweis = QStringLiteral("Eingabe des aufgedruckten Codes");
-    code.bezeichnung = QStringLiteral("Aufdruck");
-    code.umwandlung = Umwandlung::Eigen;
-    code.trennzeichenAbbilden = false;
-    code.eigeneUmwandlung = [this](const QString& text) -> std::optional<double> {
-        if (const auto w = ohmex::SMD_Code_lesen(text.toStdString(), art(kondensator()), dezimal()))
-            return w->wert;
-        return std::nullopt;
-    };
-    code.umwandlungsmeldung = [this](const QString& text) {
-        return qs(ohmex::SMD_Meldung_keinCode(text.toStdString(), art(kondensator())));
-    };
-    code.uebernehmen = [this](double w) { SMD_E_Code_uebernehmen(w); };
-    SMD_E_Code = new Eingabefeld(code, m_dezimal, p);
+    SMD_E_Code = neuesFeld(
+        {.name = "SMD_E_Code",
+         .beschriftung = "Aufdruck (Code)",
+         .bezeichnung = "Aufdruck",
+         .hinweis = "Eingabe des aufgedruckten Codes",
+         .umwandlung = Umwandlung::Eigen,
+         .trennzeichenAbbilden = false,
+         .eigeneUmwandlung = [this](const QString& text) -> std::optional<double> {
+             if (const auto w = ohmex::SMD_Code_lesen(text.toStdString(), art(kondensator()), dezimal()))
+                 return w->wert;
+             return std::nullopt;
+         },
+         .umwandlungsmeldung =
+             [this](const QString& text) {
+                 return qs(ohmex::SMD_Meldung_keinCode(text.toStdString(), art(kondensator())));
+             },
+         .uebernehmen = [this](double w) { SMD_E_Code_uebernehmen(w); }},
+        p);
     SMD_E_Code->setGeometry(Links, y + 17, 150, 23);
 
     Beschriftung(QStringLiteral("SMD_L_Wert"), QStringLiteral("Wert"), p, {Links + 170, y, 150, 16});
-    Feldbeschreibung wert;
-    wert.name = QStringLiteral("SMD_E_Wert");
-    wert.hinweis = QStringLiteral("Eingabe des Wertes; Enter zeigt alle Codes dieses Wertes");
-    wert.bezeichnung = QStringLiteral("Wert");
-    wert.einheit = [this] { return einheit(); };
-    wert.statt_Bereich = [this](double w, const QString& feldtext) {
-        const double unten = kondensator() ? ohmex::SMD_C_min : ohmex::SMD_R_min;
-        const double oben = kondensator() ? ohmex::SMD_C_max : ohmex::SMD_R_max;
-        if (w >= unten && w <= oben)
-            return QString();
-        const std::string e = einheit().toStdString();
-        return qs(ohmex::Meldung_Bereich(feldtext.toStdString(),
-                                         unten == 0 ? std::string("0 ") : ohmex::Grenzwert(unten, dezimal()),
-                                         ohmex::Grenzwert(oben, dezimal()), e));
-    };
-    wert.uebernehmen = [this](double w) { SMD_E_Wert_uebernehmen(w); };
-    SMD_E_Wert = new Eingabefeld(wert, m_dezimal, p);
+    SMD_E_Wert = neuesFeld(
+        {.name = "SMD_E_Wert",
+         .beschriftung = "Wert",
+         .bezeichnung = "Wert",
+         .hinweis = "Eingabe des Wertes; Enter zeigt alle Codes dieses Wertes",
+         .einheit = [this] { return einheit(); },
+         .statt_Bereich =
+             [this](double w, const QString& feldtext) {
+                 const double unten = kondensator() ? ohmex::SMD_C_min : ohmex::SMD_R_min;
+                 const double oben = kondensator() ? ohmex::SMD_C_max : ohmex::SMD_R_max;
+                 if (w >= unten && w <= oben)
+                     return QString();
+                 const std::string e = einheit().toStdString();
+                 return qs(ohmex::Meldung_Bereich(feldtext.toStdString(),
+                                                  unten == 0 ? std::string("0 ") : ohmex::Grenzwert(unten, dezimal()),
+                                                  ohmex::Grenzwert(oben, dezimal()), e));
+             },
+         .uebernehmen = [this](double w) { SMD_E_Wert_uebernehmen(w); }},
+        p);
     SMD_E_Wert->setGeometry(Links + 170, y + 17, 150, 23);
 
     SMD_L_Formen = Beschriftung(QStringLiteral("SMD_L_Formen"), {}, p, {Links, y + 44, Breite, 32});
@@ -149,19 +160,16 @@ void SmdSeite::ersteAuswahl() { SMD_RG_Bauteil->setItemIndex(0); }
 void SmdSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
     ersteWerte();
-    SMD.Wert_R = ini.Zahl_lesen(Abschnitt, "Wert_R", "4700", aktuell);
-    SMD.Wert_C = ini.Zahl_lesen(Abschnitt, "Wert_C", "1e-7", aktuell);
+    zahlenLesen<Daten>(ini, Abschnitt, Werte, SMD, aktuell);
     SMD.Code_R = qs(ini.Rohtext_lesen(Abschnitt, "Code_R", "472"));
     SMD.Code_C = qs(ini.Rohtext_lesen(Abschnitt, "Code_C", "104"));
-    const int bauteil = ini.Ganzzahl_lesen(Abschnitt, "Bauteil", 0, 0);
-    SMD_RG_Bauteil->setItemIndex(std::min(bauteil, SMD_RG_Bauteil->anzahl() - 1));
+    auswahlLesen(ini, Abschnitt, "Bauteil", SMD_RG_Bauteil);
 }
 
 void SmdSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    ini.Ganzzahl_schreiben(Abschnitt, "Bauteil", SMD_RG_Bauteil->ItemIndex());
-    ini.Zahl_schreiben(Abschnitt, "Wert_R", SMD.Wert_R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "Wert_C", SMD.Wert_C, aktuell);
+    auswahlSchreiben(ini, Abschnitt, "Bauteil", SMD_RG_Bauteil);
+    zahlenSchreiben<Daten>(ini, Abschnitt, Werte, SMD, aktuell);
     ini.schreiben(Abschnitt, "Code_R", SMD.Code_R.toStdString());
     ini.schreiben(Abschnitt, "Code_C", SMD.Code_C.toStdString());
 }
@@ -176,7 +184,7 @@ void SmdSeite::SMD_RG_BauteilClick()
                               : QStringLiteral("Formen: 472 = 4,7 k\u2126, 4702 = 47 k\u2126, 4R7, R47, 10R0, "
                                                "0 / 00 / 000 = 0 \u2126, EIA-96: 01C = 10 k\u2126, 68X = 49,9 \u2126"));
     SMD_E_Code->setText(aktuellerCode());
-    SMD_anzeigen();
+    smdAnzeigen();
 }
 
 void SmdSeite::SMD_E_Code_uebernehmen(double wert)
@@ -184,7 +192,7 @@ void SmdSeite::SMD_E_Code_uebernehmen(double wert)
     aktuellerWert() = wert;
     aktuellerCode() = SMD_E_Code->text().trimmed();
     SMD_E_Code->setText(aktuellerCode());
-    SMD_anzeigen();
+    smdAnzeigen();
 }
 
 void SmdSeite::SMD_E_Wert_uebernehmen(double wert)
@@ -193,10 +201,10 @@ void SmdSeite::SMD_E_Wert_uebernehmen(double wert)
     // The chip gets the first code of the value; a value without one has no print.
     aktuellerCode() = qs(ohmex::SMD_Aufdruck(wert, art(kondensator())).value_or(std::string()));
     SMD_E_Code->setText(aktuellerCode());
-    SMD_anzeigen();
+    smdAnzeigen();
 }
 
-void SmdSeite::SMD_anzeigen()
+void SmdSeite::smdAnzeigen()
 {
     const char d = dezimal();
     const double w = aktuellerWert();

@@ -27,14 +27,14 @@ public:
         QString Code_R, Code_C;
     };
 
-    SmdSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    SmdSeite(QChar dezimal, QWidget* eltern);
 
-    void ersteWerte();
+    void ersteWerte() override;
     // The first selection of the kind at a first start, which draws the page.
-    void ersteAuswahl();
+    void ersteAuswahl() override;
     // Section [SMD] of the settings file; a file without it starts with the first-start values.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
 
     Daten SMD;
 
@@ -48,15 +48,13 @@ private:
     double& aktuellerWert();
     QString& aktuellerCode();
     QString einheit() const;
-    char dezimal() const { return m_dezimal.toLatin1(); }
 
     void SMD_RG_BauteilClick();
     void SMD_E_Code_uebernehmen(double wert);
     void SMD_E_Wert_uebernehmen(double wert);
     // Value field, codes, tolerance, chip and E-series from the record of the current kind.
-    void SMD_anzeigen();
+    void smdAnzeigen();
 
-    QChar m_dezimal;
     RadioGruppe* SMD_RG_Bauteil = nullptr;
     Eingabefeld* SMD_E_Code = nullptr;
     Eingabefeld* SMD_E_Wert = nullptr;

@@ -19,6 +19,15 @@ namespace {
 
 constexpr std::string_view Abschnitt = "Stern-Dreieck";
 
+// Key and the text a missing key gives, for the three fields of each side.
+struct Schluessel {
+    std::string_view name, vorgabe;
+};
+constexpr std::array<Schluessel, 3> SternSchluessel{
+    {{"Eingabe_Rs1", "6,80"}, {"Eingabe_Rs2", "9,10"}, {"Eingabe_Rs3", "4,70"}}};
+constexpr std::array<Schluessel, 3> DreieckSchluessel{
+    {{"Eingabe_Rd1", "20,09"}, {"Eingabe_Rd2", "15,01"}, {"Eingabe_Rd3", "29,07"}}};
+
 const QSize Bildgroesse(200, 180);
 constexpr int Zeilenhoehe = 24;
 
@@ -40,15 +49,17 @@ QLabel* Ueberschrift(const QString& text, QWidget* eltern, QRect lage)
     return l;
 }
 
+const Hilfeverweis Hilfe{"LHilfe_SternDreieck", "IHilfe_SternDreieck", {590, 462}, {616, 458}, 180};
+
 } // namespace
 
-SternDreieckSeite::SternDreieckSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet11", hilfe, eltern), m_dezimal(dezimal)
+SternDreieckSeite::SternDreieckSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet11", Hilfe, dezimal, eltern)
 {
-    steuerelementeAnlegen();
+    anlegen();
 }
 
-void SternDreieckSeite::steuerelementeAnlegen()
+void SternDreieckSeite::anlegen()
 {
     QWidget* p = innen();
     Ueberschrift(QStringLiteral("Stern-\nSchaltung"), p, QRect(8, 84, 104, 50));
@@ -90,26 +101,32 @@ std::array<Eingabefeld*, 3> SternDreieckSeite::seiteAnlegen(QGroupBox* kasten, c
         Beschriftung("SD_L_R" + QLatin1String(kurz) + nummer, "Widerstand " + bezeichnung, kasten,
                      QRect(14, oben, 120, Zeilenhoehe));
 
-        Feldbeschreibung f;
-        f.name = "SD_E_R" + QLatin1String(kurz) + nummer;
-        f.bezeichnung = bezeichnung;
-        f.unten = ohmex::SD_Grenze(ohmex::SD_untenText);
-        f.oben = ohmex::SD_Grenze(ohmex::SD_obenText);
-        f.untenText = qs(ohmex::SD_untenText);
-        f.obenText = qs(ohmex::SD_obenText);
-        f.einheit = [] { return QStringLiteral(" ") + qs(ohmex::Ohm); };
-        f.einheitNachUnten = false;
         // The other side is worked out from the fields of this side, the one just typed included.
-        f.uebernehmen = [this, stern, i](double wert) {
-            const auto& seite = stern ? m_stern : m_dreieck;
-            seite[static_cast<std::size_t>(i)]->setText(qs(ohmex::Zahlenausgabe(wert, m_dezimal.toLatin1()))
-                                                        + qs(ohmex::Ohm));
-            if (stern)
-                Dreieck_Berechnung();
-            else
-                Stern_Berechnung();
-        };
-        auto* feld = new Eingabefeld(std::move(f), m_dezimal, kasten);
+        auto* feld = neuesFeld(
+            {.name = "SD_E_R" + QLatin1String(kurz) + nummer,
+             .beschriftung = "Widerstand " + bezeichnung,
+             .bezeichnung = bezeichnung,
+             .unten = ohmex::SD_Grenze(ohmex::SD_untenText),
+             .oben = ohmex::SD_Grenze(ohmex::SD_obenText),
+             .einheit = [] { return QStringLiteral(" ") + qs(ohmex::Ohm); },
+             .untenText = qs(ohmex::SD_untenText),
+             .obenText = qs(ohmex::SD_obenText),
+             .einheitNachUnten = false,
+             .uebernehmen =
+                 [this, stern, i](double wert) {
+                     const auto& seite = stern ? m_stern : m_dreieck;
+                     seite[static_cast<std::size_t>(i)]->setText(qs(ohmex::Zahlenausgabe(wert, dezimal()))
+                                                                 + qs(ohmex::Ohm));
+                     if (stern)
+                         Dreieck_Berechnung();
+                     else
+                         Stern_Berechnung();
+                 },
+             .abschnitt = Abschnitt,
+             .schluessel = (stern ? SternSchluessel : DreieckSchluessel)[static_cast<std::size_t>(i)].name,
+             .dateiVorgabe = (stern ? SternSchluessel : DreieckSchluessel)[static_cast<std::size_t>(i)].vorgabe,
+             .ersterText = stern ? "5,00 k\u2126" : nullptr},
+            kasten);
         feld->setGeometry(140, oben, 146, Zeilenhoehe);
         felder[static_cast<std::size_t>(i)] = feld;
     }
@@ -165,32 +182,25 @@ void SternDreieckSeite::Dreieck_aDClick()
 
 void SternDreieckSeite::ersteWerte()
 {
-    for (Eingabefeld* feld : m_stern)
-        feld->setText(mitTrenner("5,00 k", m_dezimal) + qs(ohmex::Ohm));
+    felderErsteTexte();
     Dreieck_Berechnung();
 }
 
 void SternDreieckSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    static constexpr std::array<std::pair<const char*, const char*>, 6> schluessel = {{
-        {"Eingabe_Rs1", "6,80"}, {"Eingabe_Rs2", "9,10"}, {"Eingabe_Rs3", "4,70"},
-        {"Eingabe_Rd1", "20,09"}, {"Eingabe_Rd2", "15,01"}, {"Eingabe_Rd3", "29,07"},
-    }};
-    for (std::size_t i = 0; i < schluessel.size(); ++i) {
-        Eingabefeld* feld = i < 3 ? m_stern[i] : m_dreieck[i - 3];
-        // One blank in front, however often the text was saved with one.
-        const QString text = qs(ini.Text_lesen(Abschnitt, schluessel[i].first, schluessel[i].second, aktuell));
-        qsizetype anfang = 0;
-        while (anfang < text.size() && text[anfang] == QLatin1Char(' '))
-            ++anfang;
-        feld->setText(QStringLiteral(" ") + text.mid(anfang));
-    }
+    felderLesen(ini, aktuell);
+    // One blank in front, however often the text was saved with one.
+    for (auto* seite : {&m_stern, &m_dreieck})
+        for (Eingabefeld* feld : *seite) {
+            const QString text = feld->text();
+            qsizetype anfang = 0;
+            while (anfang < text.size() && text[anfang] == QLatin1Char(' '))
+                ++anfang;
+            feld->setText(QStringLiteral(" ") + text.mid(anfang));
+        }
 }
 
 void SternDreieckSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char) const
 {
-    static constexpr std::array<const char*, 6> schluessel = {"Eingabe_Rs1", "Eingabe_Rs2", "Eingabe_Rs3",
-                                                              "Eingabe_Rd1", "Eingabe_Rd2", "Eingabe_Rd3"};
-    for (std::size_t i = 0; i < schluessel.size(); ++i)
-        ini.schreiben(Abschnitt, schluessel[i], (i < 3 ? m_stern[i] : m_dreieck[i - 3])->text().toStdString());
+    felderSchreiben(ini);
 }

@@ -16,13 +16,13 @@ class IniDatei;
 class SternDreieckSeite : public Rechnerseite {
     Q_OBJECT
 public:
-    SternDreieckSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    SternDreieckSeite(QChar dezimal, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // Section [Stern-Dreieck] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
 
     // Star fields to delta fields.
     void Dreieck_Berechnung();
@@ -37,14 +37,13 @@ signals:
     void andereDarstellungen(bool Stern_Dreieck);
 
 private:
-    void steuerelementeAnlegen();
+    void anlegen();
     std::array<Eingabefeld*, 3> seiteAnlegen(QGroupBox* kasten, const char* kurz, bool stern);
     void Stern_aDClick();
     void Dreieck_aDClick();
     // Writes the results of the other side, named `quelle`, unless one is not finite.
     void setzen(const std::array<Eingabefeld*, 3>& felder, const std::array<double, 3>& werte, const QString& quelle);
 
-    QChar m_dezimal;
     std::array<Eingabefeld*, 3> m_stern{};   // SD_E_Rs1 ... SD_E_Rs3
     std::array<Eingabefeld*, 3> m_dreieck{}; // SD_E_Rd1 ... SD_E_Rd3
     Verweis* Stern_aD = nullptr;

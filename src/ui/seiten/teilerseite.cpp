@@ -14,7 +14,9 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -23,6 +25,9 @@ using G = ohmex::Teilergroesse;
 
 constexpr std::string_view AbschnittSpannung = "Spannungsteiler";
 constexpr std::string_view AbschnittStrom = "Stromteiler";
+
+using D = TeilerSeite::Daten;
+constexpr std::array<Zahlschluessel<D>, 2> Verhaeltnisse{{{"Ratio1", "1", &D::Ratio1}, {"Ratio2", "1", &D::Ratio2}}};
 
 // Places on the inner panel: the choices on top, the fields on the left, the circuit right.
 constexpr int Links = 8, SpalteBreite = 326;
@@ -34,62 +39,40 @@ constexpr int FeldLinks = 136, FeldBreite = 110, FeldHoehe = 23;
 constexpr int DahinterLinks = 250;
 const QRect BildLage(344, 62, 288, 352);
 
-// Keeps the selections of a load from calculating on the way.
-struct Ladevorgang {
-    explicit Ladevorgang(bool& laden) : m_laden(laden) { m_laden = true; }
-    ~Ladevorgang() { m_laden = false; }
-    bool& m_laden;
-};
+const Hilfeverweis Hilfe{"LHilfe_SpannTeiler", "IHilfe_SpannTeiler", {590, 462}, {616, 458}, 130};
 
 } // namespace
 
-TeilerSeite::TeilerSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet6", hilfe, eltern), m_dezimal(dezimal)
+TeilerSeite::TeilerSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet6", Hilfe, dezimal, eltern)
 {
     anlegen();
     // Until a mode is chosen the page shows the voltage divider without load, with the
     // first-start texts, so the cross checks find numbers even when the settings never arrive.
-    Anfangstexte_setzen();
-    Ladevorgang laden(m_laden);
-    Ansicht_setzen();
+    felderErsteTexte();
+    Ladevorgang laden(*this);
+    ansichtSetzen();
 }
 
 // --- controls ---
 
-Eingabefeld* TeilerSeite::feldAnlegen(const Feldzeile& z, QWidget* eltern)
+Eingabefeld* TeilerSeite::feldAnlegen(Feldzeile z, QWidget* eltern)
 {
-    Feldbeschreibung b;
-    b.name = QString::fromLatin1(z.name);
-    b.bezeichnung = QString::fromUtf8(z.bezeichnung);
-    b.hinweis = QString::fromUtf8(z.hinweis);
-    b.unten = z.unten;
-    b.oben = z.oben;
     if (z.groesse != G::Querstromfaktor) {
         const QString e = qs(ohmex::Teiler_Einheit(z.groesse));
-        b.einheit = [e] { return e; };
+        z.b.einheit = [e] { return e; };
     }
-    b.nachText = QString::fromLatin1(z.nachText);
-    b.einheitNachUnten = z.einheitNachUnten;
-    const auto pruefung = [this](Pruefung p) -> Feldpruefung {
-        if (!p)
-            return {};
-        return [this, p](double wert, const QString& text) { return (this->*p)(wert, text); };
-    };
-    b.vorBereich = pruefung(z.vor);
-    b.statt_Bereich = pruefung(z.statt);
-    b.nachBereich = pruefung(z.nach);
     // The accepted value first becomes the field's canonical text, then the field's effect runs.
-    b.uebernehmen = [this, feld = z.feld, g = z.groesse, wirkung = z.wirkung](double wert) {
+    z.b.uebernehmen = [this, feld = z.feld, g = z.groesse, wirkung = z.wirkung](double wert) {
         zeigen(this->*feld, wert, g);
-        (this->*wirkung)();
+        wirkung();
     };
     // A load panel begins at its first row already.
     const bool lastpanel = z.ort == Ort::SpannungLast || z.ort == Ort::StromLast;
     const int y = (lastpanel ? 0 : ZeileOben) + z.zeile * Zeilenabstand;
-    Beschriftung(QString::fromLatin1(z.labelName), QString::fromUtf8(z.labelText), eltern,
-                 {LabelLinks, y, LabelBreite, FeldHoehe})
+    Beschriftung(QString::fromLatin1(z.labelName), z.b.beschriftung, eltern, {LabelLinks, y, LabelBreite, FeldHoehe})
         ->setTextFormat(Qt::RichText);
-    auto* feld = new Eingabefeld(std::move(b), m_dezimal, eltern);
+    auto* feld = neuesFeld(std::move(z.b), eltern);
     feld->setGeometry(FeldLinks, y, FeldBreite, FeldHoehe);
     this->*z.feld = feld;
     return feld;
@@ -144,47 +127,120 @@ void TeilerSeite::anlegen()
 
     constexpr double Max = std::numeric_limits<double>::infinity();
     using S = TeilerSeite;
-    // Every field of the page: where it stands, its caption, limits, checks and effect.
-    const Feldzeile zeilen[] = {
-        {Ort::Spannung, 0, "SpT_L_E_U", "Spannung U", "SpT_E_U", "U", "Eingabe der Spannung U am Spannungsteiler",
-         G::Spannung, 9.99e-10, 1e9, &S::SpT_E_U, &S::SpT_E_U_pruefen, nullptr, nullptr,
-         &S::Spannungsteiler_Berechnung, " ", false},
-        {Ort::Spannung, 1, "SpT_L_E_U2", "Spannung U2", "SpT_E_U2", "U2", "Eingabe der Spannung U2 an R2", G::Spannung,
-         9.99e-13, 1e9, &S::SpT_E_U2, &S::SpT_E_U2_pruefen, nullptr, nullptr, &S::Spannungsteiler_Berechnung},
-        {Ort::Spannung, 2, "SpT_L_E_IR1", "Strom I", "SpT_E_IR1", "I",
-         "Eingabe des Stromes I (IQuer + ILast wenn Last vorhanden)", G::Strom, 9.99e-10, 1e9, &S::SpT_E_IR1,
-         nullptr, nullptr, nullptr, &S::QF_aus_I_berechnen},
-        {Ort::SpannungLast, 0, "SpT_L_E_QF", "Querstromfaktor", "SpT_E_QF", "Querstromfaktor",
-         "Eingabe des Querstromfaktors: Strom durch R2 = Querstromfaktor x Laststrom", G::Querstromfaktor,
-         ohmex::Teiler_QF_min, Max, &S::SpT_E_QF, nullptr, &S::SpT_E_QF_pruefen, nullptr, &S::I_aus_QF_berechnen},
-        {Ort::SpannungLast, 1, "SpT_L_E_IL", "Laststrom I<sub>L</sub>", "SpT_E_IL", "IL", "Eingabe des Laststromes IL",
-         G::Strom, 9.99e-10, 1e9, &S::SpT_E_IL, nullptr, nullptr, &S::SpT_E_IL_pruefen, &S::RL_aus_IL_berechnen},
-        {Ort::SpannungLast, 2, "SpT_L_E_RL", "Widerstand R<sub>L</sub>", "SpT_E_RL", "RL",
-         "Eingabe des Lastwiderstandes RL", G::Widerstand, 0.01, 1e12, &S::SpT_E_RL, nullptr, nullptr,
-         &S::SpT_E_RL_pruefen, &S::IL_aus_RL_berechnen},
-        {Ort::Strom, 0, "SpT_L_E_Strom_I", "Strom I", "SpT_E_Strom_I", "I", "Eingabe des Gesamtstromes I", G::Strom,
-         9.99e-10, 1e9, &S::SpT_E_Strom_I, nullptr, nullptr, nullptr, &S::Stromteiler_Berechnung},
-        {Ort::Strom, 1, "SpT_L_E_Strom_I2", "Strom I2", "SpT_E_Strom_I2", "I2",
-         "Eingabe des Stromes I2 durch den Zweig von R2", G::Strom, 9.99e-10, 1e9, &S::SpT_E_Strom_I2, nullptr,
-         nullptr, nullptr, &S::Stromteiler_Berechnung},
-        {Ort::Strom, 2, "SpT_L_E_Strom_U", "Spannung U", "SpT_E_Strom_U", "U", "Eingabe der Spannung U am Stromteiler",
-         G::Spannung, 9.99e-10, 1e9, &S::SpT_E_Strom_U, nullptr, nullptr, nullptr, &S::Stromteiler_Berechnung},
-        {Ort::StromLast, 0, "SpT_L_E_Strom_UL", "Lastspannung U<sub>L</sub>", "SpT_E_Strom_UL", "UL",
-         "Eingabe der Spannung UL am Lastwiderstand", G::Spannung, 9.99e-10, 1e9, &S::SpT_E_Strom_UL, nullptr,
-         nullptr, &S::SpT_E_Strom_UL_pruefen, &S::Strom_RL_aus_UL_berechnen},
-        {Ort::StromLast, 1, "SpT_L_E_Strom_RL", "Widerstand R<sub>L</sub>", "SpT_E_Strom_RL", "RL",
-         "Eingabe des Lastwiderstandes RL", G::Widerstand, 1e-9, 1e12, &S::SpT_E_Strom_RL, nullptr, nullptr,
-         &S::SpT_E_Strom_RL_pruefen, &S::Strom_UL_aus_RL_berechnen},
-        {Ort::Bauteile, 0, "SpT_L_E_R1", "Widerstand R1", "SpT_E_R1", "R1", "Eingabe des Widerstandes R1",
-         G::Widerstand, 0, 1e12, &S::SpT_E_R1, nullptr, nullptr, nullptr, &S::R1_eingegeben},
-        {Ort::Bauteile, 1, "SpT_L_E_R2", "Widerstand R2", "SpT_E_R2", "R2", "Eingabe des Widerstandes R2",
-         G::Widerstand, 0, 1e12, &S::SpT_E_R2, nullptr, nullptr, nullptr, &S::R2_eingegeben},
-        {Ort::Bauteile, 2, "SpT_L_E_GR", "Gesamtwiderstand", "SpT_E_GR", "Gesamtwiderstand",
-         "Gesamtwiderstand der Schaltung; Enter berechnet daraus neu", G::Widerstand, 0, 1e12, &S::SpT_E_GR, nullptr,
-         nullptr, nullptr, &S::Gesamtwiderstand_eingegeben},
+    // A cross check against another field: passes while gilt(value, other value) holds.
+    const auto gegen = [this](Eingabefeld* S::*partner, auto gilt, auto meldung) -> Feldpruefung {
+        return [=, this](double wert, const QString& text) {
+            return Querpruefung(this->*partner, [&](double anderer, const QString& andererText) {
+                return gilt(wert, anderer) ? QString() : meldung(text, andererText);
+            });
+        };
     };
-    for (const Feldzeile& z : zeilen)
-        feldAnlegen(z, orte[static_cast<int>(z.ort)]);
+    const auto fest = [](auto text) { return [text](const QString&, const QString&) { return qs(text); }; };
+    const auto rechnung = [this](bool (S::*berechnung)()) { return [this, berechnung] { (this->*berechnung)(); }; };
+    // The effect of a field that gives another one: that one from two fields, then the mode's calculation.
+    const auto abgeleitet = [this](Eingabefeld* S::*ziel, G g, double (*formel)(double, double), Eingabefeld* S::*a,
+                                   Eingabefeld* S::*b) {
+        return [=, this] {
+            rechnen([=, this] {
+                const Vorgabe v{this->*ziel, formel(lesen(this->*a), lesen(this->*b)), g};
+                if (v.feld == SpT_E_Strom_RL || v.feld == SpT_E_Strom_UL)
+                    stromteilerRechnen(v);
+                else
+                    spannungsteilerRechnen(v);
+            });
+        };
+    };
+    const auto widerstand = [this](bool R2) { return [this, R2] { widerstandEingegeben(R2); }; };
+    // Every field of the page: where it stands, its caption, limits, checks, effect and key.
+    Feldzeile zeilen[] = {
+        {Ort::Spannung, 0, "SpT_L_E_U", &S::SpT_E_U, G::Spannung, rechnung(&S::Spannungsteiler_Berechnung),
+         {.name = "SpT_E_U", .beschriftung = "Spannung U", .bezeichnung = "U",
+          .hinweis = "Eingabe der Spannung U am Spannungsteiler", .unten = 9.99e-10, .oben = 1e9, .nachText = " ",
+          .einheitNachUnten = false, .vorBereich = gegen(&S::SpT_E_U2, std::greater<>(),
+                                       [](const QString& U, const QString& U2) {
+                                           return qs(ohmex::Meldung_U_zu_klein(U.toStdString(), U2.toStdString()));
+                                       }), .abschnitt = AbschnittSpannung,
+          .schluessel = "Eingabe_U", .dateiVorgabe = "12,00", .ersterText = "12,00 V"}},
+        {Ort::Spannung, 1, "SpT_L_E_U2", &S::SpT_E_U2, G::Spannung, rechnung(&S::Spannungsteiler_Berechnung),
+         {.name = "SpT_E_U2", .beschriftung = "Spannung U2", .bezeichnung = "U2",
+          .hinweis = "Eingabe der Spannung U2 an R2", .unten = 9.99e-13, .oben = 1e9,
+          .vorBereich = gegen(&S::SpT_E_U, std::less<>(),
+                             [](const QString& U2, const QString& U) {
+                                 return qs(ohmex::Meldung_U2_zu_gross(U2.toStdString(), U.toStdString()));
+                             }), .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_U2",
+          .dateiVorgabe = "5,00", .ersterText = "5,00 V"}},
+        {Ort::Spannung, 2, "SpT_L_E_IR1", &S::SpT_E_IR1, G::Strom,
+         abgeleitet(&S::SpT_E_QF, G::Querstromfaktor, ohmex::Teiler_QF_aus_Strom, &S::SpT_E_IR1, &S::SpT_E_IL),
+         {.name = "SpT_E_IR1", .beschriftung = "Strom I", .bezeichnung = "I",
+          .hinweis = "Eingabe des Stromes I (IQuer + ILast wenn Last vorhanden)", .unten = 9.99e-10, .oben = 1e9,
+          .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_IR1", .dateiVorgabe = "15,00",
+          .ersterText = "12,00 mA"}},
+        {Ort::SpannungLast, 0, "SpT_L_E_QF", &S::SpT_E_QF, G::Querstromfaktor,
+         abgeleitet(&S::SpT_E_IR1, G::Strom, ohmex::Teiler_Strom_aus_QF, &S::SpT_E_IL, &S::SpT_E_QF),
+         {.name = "SpT_E_QF", .beschriftung = "Querstromfaktor", .bezeichnung = "Querstromfaktor",
+          .hinweis = "Eingabe des Querstromfaktors: Strom durch R2 = Querstromfaktor x Laststrom",
+          .unten = ohmex::Teiler_QF_min, .oben = Max, .statt_Bereich =
+              [](double QF, const QString& text) {
+                  return QF >= ohmex::Teiler_QF_min ? QString() : qs(ohmex::Meldung_QF_zu_klein(text.toStdString()));
+              },
+          .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_QF", .dateiVorgabe = "5,00"}},
+        {Ort::SpannungLast, 1, "SpT_L_E_IL", &S::SpT_E_IL, G::Strom,
+         abgeleitet(&S::SpT_E_RL, G::Widerstand, ohmex::Teiler_Quotient, &S::SpT_E_U2, &S::SpT_E_IL),
+         {.name = "SpT_E_IL", .beschriftung = "Laststrom I<sub>L</sub>", .bezeichnung = "IL",
+          .hinweis = "Eingabe des Laststromes IL", .unten = 9.99e-10, .oben = 1e9,
+          .nachBereich = gegen(&S::SpT_E_IR1, std::less<>(), fest(ohmex::Meldung_IL_zu_gross)), .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_IL",
+          .dateiVorgabe = "5,00", .ersterText = "1,00 mA"}},
+        {Ort::SpannungLast, 2, "SpT_L_E_RL", &S::SpT_E_RL, G::Widerstand,
+         abgeleitet(&S::SpT_E_IL, G::Strom, ohmex::Teiler_Quotient, &S::SpT_E_U2, &S::SpT_E_RL),
+         {.name = "SpT_E_RL", .beschriftung = "Widerstand R<sub>L</sub>", .bezeichnung = "RL",
+          .hinweis = "Eingabe des Lastwiderstandes RL", .unten = 0.01, .oben = 1e12,
+          .nachBereich = gegen(&S::SpT_E_R2, std::greater<>(), fest(ohmex::Meldung_RL_zu_klein)), .abschnitt = AbschnittSpannung, .schluessel = "Eingabe_RL",
+          .dateiVorgabe = "10000,00", .ersterText = "5,00 k\u2126"}},
+        {Ort::Strom, 0, "SpT_L_E_Strom_I", &S::SpT_E_Strom_I, G::Strom, rechnung(&S::Stromteiler_Berechnung),
+         {.name = "SpT_E_Strom_I", .beschriftung = "Strom I", .bezeichnung = "I",
+          .hinweis = "Eingabe des Gesamtstromes I", .unten = 9.99e-10, .oben = 1e9, .abschnitt = AbschnittStrom,
+          .schluessel = "Eingabe_I", .dateiVorgabe = "12,00", .ersterText = "3,00 mA"}},
+        {Ort::Strom, 1, "SpT_L_E_Strom_I2", &S::SpT_E_Strom_I2, G::Strom, rechnung(&S::Stromteiler_Berechnung),
+         {.name = "SpT_E_Strom_I2", .beschriftung = "Strom I2", .bezeichnung = "I2",
+          .hinweis = "Eingabe des Stromes I2 durch den Zweig von R2", .unten = 9.99e-10, .oben = 1e9,
+          .abschnitt = AbschnittStrom, .schluessel = "Eingabe_I2", .dateiVorgabe = "15,00",
+          .ersterText = "1,00 mA"}},
+        {Ort::Strom, 2, "SpT_L_E_Strom_U", &S::SpT_E_Strom_U, G::Spannung, rechnung(&S::Stromteiler_Berechnung),
+         {.name = "SpT_E_Strom_U", .beschriftung = "Spannung U", .bezeichnung = "U",
+          .hinweis = "Eingabe der Spannung U am Stromteiler", .unten = 9.99e-10, .oben = 1e9,
+          .abschnitt = AbschnittStrom, .schluessel = "Eingabe_U", .dateiVorgabe = "5,00", .ersterText = "12,00 V"}},
+        {Ort::StromLast, 0, "SpT_L_E_Strom_UL", &S::SpT_E_Strom_UL, G::Spannung,
+         abgeleitet(&S::SpT_E_Strom_RL, G::Widerstand, ohmex::Teiler_Quotient, &S::SpT_E_Strom_UL,
+                    &S::SpT_E_Strom_I2),
+         {.name = "SpT_E_Strom_UL", .beschriftung = "Lastspannung U<sub>L</sub>", .bezeichnung = "UL",
+          .hinweis = "Eingabe der Spannung UL am Lastwiderstand", .unten = 9.99e-10, .oben = 1e9,
+          .nachBereich = gegen(&S::SpT_E_Strom_U, std::less<>(), fest(ohmex::Meldung_UL_zu_gross)), .abschnitt = AbschnittStrom,
+          .schluessel = "Eingabe_UL", .dateiVorgabe = "1,00", .ersterText = "10,00 mV"}},
+        {Ort::StromLast, 1, "SpT_L_E_Strom_RL", &S::SpT_E_Strom_RL, G::Widerstand,
+         abgeleitet(&S::SpT_E_Strom_UL, G::Spannung, ohmex::Teiler_UL, &S::SpT_E_Strom_I2, &S::SpT_E_Strom_RL),
+         {.name = "SpT_E_Strom_RL", .beschriftung = "Widerstand R<sub>L</sub>", .bezeichnung = "RL",
+          .hinweis = "Eingabe des Lastwiderstandes RL", .unten = 1e-9, .oben = 1e12,
+          .nachBereich =
+              [this](double RL, const QString&) {
+                  return Querpruefung(SpT_E_Strom_I2, [&](double I2, const QString&) {
+                      return Querpruefung(SpT_E_Strom_U, [&](double U, const QString&) {
+                          return ohmex::Teiler_UL(I2, RL) < U ? QString() : qs(ohmex::Meldung_Strom_RL_zu_gross);
+                      });
+                  });
+              }, .abschnitt = AbschnittStrom,
+          .schluessel = "Eingabe_RL", .dateiVorgabe = "5,00", .ersterText = "10,00 \u2126"}},
+        {Ort::Bauteile, 0, "SpT_L_E_R1", &S::SpT_E_R1, G::Widerstand, widerstand(false),
+         {.name = "SpT_E_R1", .beschriftung = "Widerstand R1", .bezeichnung = "R1",
+          .hinweis = "Eingabe des Widerstandes R1", .unten = 0, .oben = 1e12}},
+        {Ort::Bauteile, 1, "SpT_L_E_R2", &S::SpT_E_R2, G::Widerstand, widerstand(true),
+         {.name = "SpT_E_R2", .beschriftung = "Widerstand R2", .bezeichnung = "R2",
+          .hinweis = "Eingabe des Widerstandes R2", .unten = 0, .oben = 1e12}},
+        {Ort::Bauteile, 2, "SpT_L_E_GR", &S::SpT_E_GR, G::Widerstand, [this] { gesamtwiderstandEingegeben(); },
+         {.name = "SpT_E_GR", .beschriftung = "Gesamtwiderstand", .bezeichnung = "Gesamtwiderstand",
+          .hinweis = "Gesamtwiderstand der Schaltung; Enter berechnet daraus neu", .unten = 0, .oben = 1e12}},
+    };
+    for (Feldzeile& z : zeilen)
+        feldAnlegen(std::move(z), orte[static_cast<int>(z.ort)]);
 
     // The subscript of "Strom I" that only the loaded divider shows.
     {
@@ -209,7 +265,7 @@ void TeilerSeite::anlegen()
     const auto knopf = [&](const char* name, const char* hinweis, Eingabefeld* feld) {
         auto* k = Uebernahmeknopf(QString::fromLatin1(name), QString::fromUtf8(hinweis), bauteile,
                                   QPoint(DahinterLinks, feld->y()));
-        connect(k, &QPushButton::clicked, this, [this, feld] { Widerstand_uebergeben(feld); });
+        connect(k, &QPushButton::clicked, this, [this, feld] { widerstandWeitergeben(feld); });
         return k;
     };
     BitBtn1 = knopf("BitBtn1", "\u00DCbernahme des Wertes von R1 auf die Seite Toleranz", SpT_E_R1);
@@ -233,69 +289,17 @@ void TeilerSeite::anlegen()
                             "Schaltbild des Stromteilers mit Lastwiderstand");
 }
 
-// --- checks of the fields ---
-
-QString TeilerSeite::SpT_E_U_pruefen(double U, const QString& text) const
-{
-    return Querpruefung(SpT_E_U2, [&](double U2, const QString& U2text) {
-        return U > U2 ? QString() : qs(ohmex::Meldung_U_zu_klein(text.toStdString(), U2text.toStdString()));
-    });
-}
-
-QString TeilerSeite::SpT_E_U2_pruefen(double U2, const QString& text) const
-{
-    return Querpruefung(SpT_E_U, [&](double U, const QString& Utext) {
-        return U2 < U ? QString() : qs(ohmex::Meldung_U2_zu_gross(text.toStdString(), Utext.toStdString()));
-    });
-}
-
-QString TeilerSeite::SpT_E_QF_pruefen(double QF, const QString& text) const
-{
-    return QF >= ohmex::Teiler_QF_min ? QString() : qs(ohmex::Meldung_QF_zu_klein(text.toStdString()));
-}
-
-QString TeilerSeite::SpT_E_IL_pruefen(double IL, const QString&) const
-{
-    return Querpruefung(SpT_E_IR1, [&](double I, const QString&) {
-        return IL < I ? QString() : qs(ohmex::Meldung_IL_zu_gross);
-    });
-}
-
-QString TeilerSeite::SpT_E_RL_pruefen(double RL, const QString&) const
-{
-    return Querpruefung(SpT_E_R2, [&](double R2, const QString&) {
-        return RL > R2 ? QString() : qs(ohmex::Meldung_RL_zu_klein);
-    });
-}
-
-QString TeilerSeite::SpT_E_Strom_UL_pruefen(double UL, const QString&) const
-{
-    return Querpruefung(SpT_E_Strom_U, [&](double U, const QString&) {
-        return UL < U ? QString() : qs(ohmex::Meldung_UL_zu_gross);
-    });
-}
-
-QString TeilerSeite::SpT_E_Strom_RL_pruefen(double RL, const QString&) const
-{
-    return Querpruefung(SpT_E_Strom_I2, [&](double I2, const QString&) {
-        return Querpruefung(SpT_E_Strom_U, [&](double U, const QString&) {
-            return ohmex::Teiler_UL(I2, RL) < U ? QString() : qs(ohmex::Meldung_Strom_RL_zu_gross);
-        });
-    });
-}
-
-
 // --- mode ---
 
 bool TeilerSeite::stromteiler() const { return SpT_RG_SpannungStrom->ItemIndex() == 1; }
 
 bool TeilerSeite::mitLast() const { return SpT_RG_unbel_bel->ItemIndex() == 1; }
 
-void TeilerSeite::SpT_RG_SpannungStromClick() { Ansicht_setzen(); }
+void TeilerSeite::SpT_RG_SpannungStromClick() { ansichtSetzen(); }
 
-void TeilerSeite::SpT_RG_unbel_belClick() { Ansicht_setzen(); }
+void TeilerSeite::SpT_RG_unbel_belClick() { ansichtSetzen(); }
 
-void TeilerSeite::Ansicht_setzen()
+void TeilerSeite::ansichtSetzen()
 {
     const bool strom = stromteiler();
     const bool last = mitLast();
@@ -311,7 +315,7 @@ void TeilerSeite::Ansicht_setzen()
                               : (last ? I_Spannung_belastet : I_Spannung_unbelastet);
     bild->show();
     SpT_L_RG->setText(qs(ohmex::Teiler_Gesamtformel(strom, last)));
-    if (m_laden)
+    if (laedt())
         return;
     if (strom)
         Stromteiler_Berechnung();
@@ -333,7 +337,7 @@ double TeilerSeite::lesen(const Eingabefeld* feld, const Vorgabe& v) const
     return feld->feldwert();
 }
 
-void TeilerSeite::Verhaeltnis_anzeigen(bool strom, double v)
+void TeilerSeite::verhaeltnisAnzeigen(bool strom, double v)
 {
     SpT_L_Verhaeltnis->setText(strom ? QStringLiteral("I : I2") : QStringLiteral("U : U2"));
     Label100->setText((strom ? QStringLiteral("   1  : ") : QStringLiteral("    1  : "))
@@ -342,7 +346,7 @@ void TeilerSeite::Verhaeltnis_anzeigen(bool strom, double v)
 
 // --- calculations ---
 
-void TeilerSeite::Spannungsteiler_rechnen(const Vorgabe& v)
+void TeilerSeite::spannungsteilerRechnen(const Vorgabe& v)
 {
     const bool last = mitLast();
     ohmex::Spannungsteiler_Werte w;
@@ -359,13 +363,13 @@ void TeilerSeite::Spannungsteiler_rechnen(const Vorgabe& v)
     const auto r = ohmex::Spannungsteiler_Berechnung(w, last);
     if (v.feld)
         zeigen(v.feld, v.wert, v.groesse);
-    Verhaeltnis_anzeigen(false, r.Verhaeltnis);
+    verhaeltnisAnzeigen(false, r.Verhaeltnis);
     zeigen(SpT_E_R1, r.R1, G::Widerstand);
     zeigen(SpT_E_R2, r.R2, G::Widerstand);
     zeigen(SpT_E_GR, r.Gesamt, G::Widerstand);
 }
 
-void TeilerSeite::Stromteiler_rechnen(const Vorgabe& v)
+void TeilerSeite::stromteilerRechnen(const Vorgabe& v)
 {
     const bool last = mitLast();
     ohmex::Stromteiler_Werte w;
@@ -379,7 +383,7 @@ void TeilerSeite::Stromteiler_rechnen(const Vorgabe& v)
         zeigen(v.feld, v.wert, v.groesse);
     if (e.UL)
         zeigen(SpT_E_Strom_UL, *e.UL, G::Spannung);
-    Verhaeltnis_anzeigen(true, e.r.Verhaeltnis);
+    verhaeltnisAnzeigen(true, e.r.Verhaeltnis);
     zeigen(SpT_E_R1, e.r.R1, G::Widerstand);
     zeigen(SpT_E_R2, e.r.R2, G::Widerstand);
     zeigen(SpT_E_GR, e.r.Gesamt, G::Widerstand);
@@ -387,69 +391,17 @@ void TeilerSeite::Stromteiler_rechnen(const Vorgabe& v)
 
 bool TeilerSeite::Spannungsteiler_Berechnung()
 {
-    return rechnen([this] { Spannungsteiler_rechnen(); });
+    return rechnen([this] { spannungsteilerRechnen(); });
 }
 
 bool TeilerSeite::Stromteiler_Berechnung()
 {
-    return rechnen([this] { Stromteiler_rechnen(); });
+    return rechnen([this] { stromteilerRechnen(); });
 }
 
 // --- what an accepted field changes besides itself ---
 
-bool TeilerSeite::QF_aus_I_berechnen()
-{
-    return rechnen([this] {
-        const double QF = ohmex::Teiler_QF_aus_Strom(lesen(SpT_E_IR1), lesen(SpT_E_IL));
-        Spannungsteiler_rechnen({SpT_E_QF, QF, G::Querstromfaktor});
-    });
-}
-
-bool TeilerSeite::I_aus_QF_berechnen()
-{
-    return rechnen([this] {
-        const double I = ohmex::Teiler_Strom_aus_QF(lesen(SpT_E_IL), lesen(SpT_E_QF));
-        Spannungsteiler_rechnen({SpT_E_IR1, I, G::Strom});
-    });
-}
-
-bool TeilerSeite::RL_aus_IL_berechnen()
-{
-    return rechnen([this] {
-        const double RL = ohmex::Teiler_Quotient(lesen(SpT_E_U2), lesen(SpT_E_IL));
-        Spannungsteiler_rechnen({SpT_E_RL, RL, G::Widerstand});
-    });
-}
-
-bool TeilerSeite::IL_aus_RL_berechnen()
-{
-    return rechnen([this] {
-        const double IL = ohmex::Teiler_Quotient(lesen(SpT_E_U2), lesen(SpT_E_RL));
-        Spannungsteiler_rechnen({SpT_E_IL, IL, G::Strom});
-    });
-}
-
-bool TeilerSeite::Strom_RL_aus_UL_berechnen()
-{
-    return rechnen([this] {
-        const double RL = ohmex::Teiler_Quotient(lesen(SpT_E_Strom_UL), lesen(SpT_E_Strom_I2));
-        Stromteiler_rechnen({SpT_E_Strom_RL, RL, G::Widerstand});
-    });
-}
-
-bool TeilerSeite::Strom_UL_aus_RL_berechnen()
-{
-    return rechnen([this] {
-        const double UL = ohmex::Teiler_UL(lesen(SpT_E_Strom_I2), lesen(SpT_E_Strom_RL));
-        Stromteiler_rechnen({SpT_E_Strom_UL, UL, G::Spannung});
-    });
-}
-
-bool TeilerSeite::R1_eingegeben() { return Widerstand_eingegeben(false); }
-
-bool TeilerSeite::R2_eingegeben() { return Widerstand_eingegeben(true); }
-
-bool TeilerSeite::Widerstand_eingegeben(bool R2eingegeben)
+bool TeilerSeite::widerstandEingegeben(bool R2eingegeben)
 {
     return rechnen([this, R2eingegeben] {
         const bool last = mitLast();
@@ -477,7 +429,7 @@ bool TeilerSeite::Widerstand_eingegeben(bool R2eingegeben)
     });
 }
 
-bool TeilerSeite::Gesamtwiderstand_eingegeben()
+bool TeilerSeite::gesamtwiderstandEingegeben()
 {
     // The current divider only takes the rewritten text.
     if (stromteiler())
@@ -496,7 +448,7 @@ bool TeilerSeite::Gesamtwiderstand_eingegeben()
 }
 
 
-void TeilerSeite::Widerstand_uebergeben(Eingabefeld* feld)
+void TeilerSeite::widerstandWeitergeben(Eingabefeld* feld)
 {
     const QString text = feld->text();
     try {
@@ -515,64 +467,25 @@ void TeilerSeite::Widerstand_uebergeben(Eingabefeld* feld)
 
 // --- first start and settings ---
 
-void TeilerSeite::Anfangstexte_setzen()
-{
-    const auto setzen = [this](Eingabefeld* feld, const char* text) { feld->setText(mitTrenner(text, m_dezimal)); };
-    setzen(SpT_E_U, "12,00 V");
-    setzen(SpT_E_U2, "5,00 V");
-    setzen(SpT_E_IR1, "12,00 mA");
-    setzen(SpT_E_IL, "1,00 mA");
-    setzen(SpT_E_RL, "5,00 k\u2126");
-    setzen(SpT_E_Strom_I, "3,00 mA");
-    setzen(SpT_E_Strom_I2, "1,00 mA");
-    setzen(SpT_E_Strom_U, "12,00 V");
-    setzen(SpT_E_Strom_UL, "10,00 mV");
-    setzen(SpT_E_Strom_RL, "10,00 \u2126");
-}
-
 void TeilerSeite::ersteWerte()
 {
     {
-        Ladevorgang laden(m_laden);
+        Ladevorgang laden(*this);
         SpT_RG_SpannungStrom->stillSetzen(0);
         SpT_RG_unbel_bel->setItemIndex(0);
     }
-    Anfangstexte_setzen();
+    felderErsteTexte();
     Spannungsteiler.Ratio1 = 1.5;
     Spannungsteiler.Ratio2 = 3;
     Spannungsteiler_Berechnung();
 }
 
-namespace {
-
-struct Textschluessel {
-    std::string_view abschnitt, schluessel, vorgabe;
-    Eingabefeld* TeilerSeite::*feld;
-};
-
-} // namespace
-
 void TeilerSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    const Textschluessel texte[] = {
-        {AbschnittSpannung, "Eingabe_U", "12,00", &TeilerSeite::SpT_E_U},
-        {AbschnittSpannung, "Eingabe_U2", "5,00", &TeilerSeite::SpT_E_U2},
-        {AbschnittSpannung, "Eingabe_IR1", "15,00", &TeilerSeite::SpT_E_IR1},
-        {AbschnittSpannung, "Eingabe_QF", "5,00", &TeilerSeite::SpT_E_QF},
-        {AbschnittSpannung, "Eingabe_IL", "5,00", &TeilerSeite::SpT_E_IL},
-        {AbschnittSpannung, "Eingabe_RL", "10000,00", &TeilerSeite::SpT_E_RL},
-        {AbschnittStrom, "Eingabe_I", "12,00", &TeilerSeite::SpT_E_Strom_I},
-        {AbschnittStrom, "Eingabe_I2", "15,00", &TeilerSeite::SpT_E_Strom_I2},
-        {AbschnittStrom, "Eingabe_U", "5,00", &TeilerSeite::SpT_E_Strom_U},
-        {AbschnittStrom, "Eingabe_UL", "1,00", &TeilerSeite::SpT_E_Strom_UL},
-        {AbschnittStrom, "Eingabe_RL", "5,00", &TeilerSeite::SpT_E_Strom_RL},
-    };
-    for (const auto& t : texte)
-        (this->*t.feld)->setText(qs(ini.Text_lesen(t.abschnitt, t.schluessel, t.vorgabe, aktuell)));
-    Spannungsteiler.Ratio1 = ini.Zahl_lesen(AbschnittStrom, "Ratio1", "1", aktuell);
-    Spannungsteiler.Ratio2 = ini.Zahl_lesen(AbschnittStrom, "Ratio2", "1", aktuell);
+    felderLesen(ini, aktuell);
+    zahlenLesen<Daten>(ini, AbschnittStrom, Verhaeltnisse, Spannungsteiler, aktuell);
     {
-        Ladevorgang laden(m_laden);
+        Ladevorgang laden(*this);
         const int modus = ini.Ganzzahl_lesen(AbschnittSpannung, "SpannungStrom", 0, 0);
         SpT_RG_SpannungStrom->setItemIndex(std::min(modus, SpT_RG_SpannungStrom->anzahl() - 1));
         const int last = ini.Ganzzahl_lesen(AbschnittSpannung, "unbelbel", 0, 0);
@@ -586,23 +499,17 @@ void TeilerSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 
 void TeilerSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    const auto text = [&](std::string_view abschnitt, std::string_view schluessel, const Eingabefeld* feld) {
-        ini.schreiben(abschnitt, schluessel, feld->text().toStdString());
-    };
-    text(AbschnittSpannung, "Eingabe_U", SpT_E_U);
-    text(AbschnittSpannung, "Eingabe_U2", SpT_E_U2);
-    text(AbschnittSpannung, "Eingabe_IR1", SpT_E_IR1);
-    text(AbschnittSpannung, "Eingabe_QF", SpT_E_QF);
-    text(AbschnittSpannung, "Eingabe_IL", SpT_E_IL);
-    text(AbschnittSpannung, "Eingabe_RL", SpT_E_RL);
+    felderSchreiben(ini);
     ini.Ganzzahl_schreiben(AbschnittSpannung, "SpannungStrom", SpT_RG_SpannungStrom->ItemIndex());
     ini.Ganzzahl_schreiben(AbschnittSpannung, "unbelbel", SpT_RG_unbel_bel->ItemIndex());
-    text(AbschnittStrom, "Eingabe_I", SpT_E_Strom_I);
-    text(AbschnittStrom, "Eingabe_I2", SpT_E_Strom_I2);
-    text(AbschnittStrom, "Eingabe_U", SpT_E_Strom_U);
-    text(AbschnittStrom, "Eingabe_UL", SpT_E_Strom_UL);
-    text(AbschnittStrom, "Eingabe_RL", SpT_E_Strom_RL);
     ini.Ganzzahl_schreiben(AbschnittStrom, "Last", SpT_RG_SpannungStrom->ItemIndex());
-    ini.Zahl_schreiben(AbschnittStrom, "Ratio1", Spannungsteiler.Ratio1, aktuell);
-    ini.Zahl_schreiben(AbschnittStrom, "Ratio2", Spannungsteiler.Ratio2, aktuell);
+    zahlenSchreiben<Daten>(ini, AbschnittStrom, Verhaeltnisse, Spannungsteiler, aktuell);
+}
+
+std::vector<Radiovorbereitung> TeilerSeite::radiovorbereitungen() const
+{
+    return {
+        {"SpT_RG_unbel_bel", {"ohne Last", "mit Last"}, {30, 150}, {{1, 85}}},
+        {"SpT_RG_SpannungStrom", {}, {30, 150}, {{1, 70}}},
+    };
 }

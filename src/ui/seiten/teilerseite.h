@@ -6,9 +6,12 @@
 #include "core/teiler.h"
 #include "ui/rechnerseite.h"
 
+#include <functional>
+
+#include <vector>
+
 #include <string>
 
-class Eingabefeld;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -29,13 +32,14 @@ public:
         double Ratio1 = 0, Ratio2 = 0;
     };
 
-    TeilerSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    TeilerSeite(QChar dezimal, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // Section [Spannungsteiler] and [Stromteiler] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
+    std::vector<Radiovorbereitung> radiovorbereitungen() const override;
 
     // The calculation of each mode from the field texts; false when a text does not convert.
     bool Spannungsteiler_Berechnung();
@@ -57,30 +61,20 @@ private:
         ohmex::Teilergroesse groesse;
     };
 
-    using Pruefung = QString (TeilerSeite::*)(double wert, const QString& text) const;
-    using Wirkung = bool (TeilerSeite::*)();
     enum class Ort { Spannung, SpannungLast, Strom, StromLast, Bauteile };
-    // One field of the page: where it stands, its caption, limits, checks and effect.
+    // One field of the page: where it stands, the quantity it shows, its effect and its row.
     struct Feldzeile {
         Ort ort;
         int zeile;
         const char* labelName;
-        const char* labelText;
-        const char* name;
-        const char* bezeichnung;
-        const char* hinweis;
-        ohmex::Teilergroesse groesse;
-        double unten, oben;
         Eingabefeld* TeilerSeite::*feld;
-        Pruefung vor, statt, nach;
-        Wirkung wirkung;
-        const char* nachText = "";
-        bool einheitNachUnten = true;
+        ohmex::Teilergroesse groesse;
+        std::function<void()> wirkung;
+        Feldbeschreibung b;
     };
 
     void anlegen();
-    Eingabefeld* feldAnlegen(const Feldzeile& z, QWidget* eltern);
-    void Anfangstexte_setzen();
+    Eingabefeld* feldAnlegen(Feldzeile z, QWidget* eltern);
 
     bool stromteiler() const;
     bool mitLast() const;
@@ -90,40 +84,18 @@ private:
     // A field's value for a calculation, or the value a Vorgabe is about to write into it.
     double lesen(const Eingabefeld* feld, const Vorgabe& v = {}) const;
     // Reads every value first, then writes the Vorgabe and the results; throws Feldfehler.
-    void Spannungsteiler_rechnen(const Vorgabe& v = {});
-    void Stromteiler_rechnen(const Vorgabe& v = {});
-    void Verhaeltnis_anzeigen(bool strom, double v);
+    void spannungsteilerRechnen(const Vorgabe& v = {});
+    void stromteilerRechnen(const Vorgabe& v = {});
+    void verhaeltnisAnzeigen(bool strom, double v);
 
-    // Cross checks; an empty text passes.
-    QString SpT_E_U_pruefen(double U, const QString& text) const;
-    QString SpT_E_U2_pruefen(double U2, const QString& text) const;
-    QString SpT_E_QF_pruefen(double QF, const QString& text) const;
-    QString SpT_E_IL_pruefen(double IL, const QString& text) const;
-    QString SpT_E_RL_pruefen(double RL, const QString& text) const;
-    QString SpT_E_Strom_UL_pruefen(double UL, const QString& text) const;
-    QString SpT_E_Strom_RL_pruefen(double RL, const QString& text) const;
-
-    // What an accepted field changes besides its own text; false when a text does not convert.
-    bool QF_aus_I_berechnen();
-    bool I_aus_QF_berechnen();
-    bool RL_aus_IL_berechnen();
-    bool IL_aus_RL_berechnen();
-    bool Strom_RL_aus_UL_berechnen();
-    bool Strom_UL_aus_RL_berechnen();
-    bool R1_eingegeben();
-    bool R2_eingegeben();
-    bool Widerstand_eingegeben(bool R2);
-    bool Gesamtwiderstand_eingegeben();
+    // What an accepted resistance changes besides its own text; false when a text does not convert.
+    bool widerstandEingegeben(bool R2);
+    bool gesamtwiderstandEingegeben();
 
     void SpT_RG_SpannungStromClick();
     void SpT_RG_unbel_belClick();
-    void Ansicht_setzen();
-    void Widerstand_uebergeben(Eingabefeld* feld);
-
-    QChar m_dezimal;
-    // Set while the settings or first-start values arrive: the selections then only set
-    // the view, and the one calculation at the end shows any text that does not convert.
-    bool m_laden = false;
+    void ansichtSetzen();
+    void widerstandWeitergeben(Eingabefeld* feld);
 
     RadioGruppe* SpT_RG_SpannungStrom = nullptr;
     RadioGruppe* SpT_RG_unbel_bel = nullptr;

@@ -19,9 +19,19 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
+
+constexpr std::string_view Abschnitt = "Toleranz";
+
+using D = ToleranzSeite::Daten;
+constexpr std::array<Zahlschluessel<D>, 3> Schluessel{{
+    {"Eingabe_R", "130", &D::Toleranz_R},
+    {"Eingabe_L", "8e-8", &D::Toleranz_L},
+    {"Eingabe_C", "3e-11", &D::Toleranz_C},
+}};
 
 const QSize Bildgroesse(240, 110);
 
@@ -89,15 +99,17 @@ private:
     QList<qreal> m_stopps;
 };
 
+const Hilfeverweis Hilfe{"LHilfe_Toleranz", "IHilfe_Toleranz", {590, 462}, {616, 458}, 120};
+
 } // namespace
 
-ToleranzSeite::ToleranzSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Rechnerseite("TabSheet5", hilfe, eltern), m_dezimal(dezimal)
+ToleranzSeite::ToleranzSeite(QChar dezimal, QWidget* eltern)
+    : Rechnerseite("TabSheet5", Hilfe, dezimal, eltern)
 {
-    steuerelementeAnlegen();
+    anlegen();
 }
 
-void ToleranzSeite::steuerelementeAnlegen()
+void ToleranzSeite::anlegen()
 {
     QWidget* p = innen();
 
@@ -114,14 +126,13 @@ void ToleranzSeite::steuerelementeAnlegen()
     RG_Toleranzen_Auswahl->setToolTip(QStringLiteral("Widerstand, Spule oder Kondensator ausw\u00E4hlen"));
     connect(RG_Toleranzen_Auswahl, &RadioGruppe::Click, this, &ToleranzSeite::RG_Toleranzen_AuswahlClick);
 
-    Feldbeschreibung feld;
-    feld.name = QStringLiteral("Toleranz_E_Wert");
-    feld.hinweis = QStringLiteral("Eingabe der Wertes des Bauteils");
-    feld.unten = 1e-27;
-    feld.oben = 1e27;
-    feld.einheit = [this] { return Einheit(); };
-    feld.uebernehmen = [this](double wert) { Toleranz_E_Wert_uebernehmen(wert); };
-    Toleranz_E_Wert = new Eingabefeld(std::move(feld), m_dezimal, p);
+    Toleranz_E_Wert = neuesFeld({.name = "Toleranz_E_Wert",
+                                 .hinweis = "Eingabe der Wertes des Bauteils",
+                                 .unten = 1e-27,
+                                 .oben = 1e27,
+                                 .einheit = [this] { return Einheit(); },
+                                 .uebernehmen = [this](double wert) { Toleranz_E_Wert_uebernehmen(wert); }},
+                                p);
     Toleranz_E_Wert->setAlignment(Qt::AlignCenter);
     Toleranz_E_Wert->setGeometry(252, 70, 140, 26);
 
@@ -336,22 +347,17 @@ void ToleranzSeite::ersteWerte()
 
 void ToleranzSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    Toleranz.Toleranz_R = ini.Zahl_lesen("Toleranz", "Eingabe_R", "130", aktuell);
-    Toleranz.Toleranz_L = ini.Zahl_lesen("Toleranz", "Eingabe_L", "8e-8", aktuell);
-    Toleranz.Toleranz_C = ini.Zahl_lesen("Toleranz", "Eingabe_C", "3e-11", aktuell);
-    const int art = ini.Ganzzahl_lesen("Toleranz", "Auswahl", 0, 0);
-    RG_Toleranzen_Auswahl->setItemIndex(std::min(art, RG_Toleranzen_Auswahl->anzahl() - 1));
-    const int reihe = ini.Ganzzahl_lesen("Toleranz", "E-Reihe", 2, 2);
+    zahlenLesen<Daten>(ini, Abschnitt, Schluessel, Toleranz, aktuell);
+    auswahlLesen(ini, Abschnitt, "Auswahl", RG_Toleranzen_Auswahl);
+    const int reihe = ini.Ganzzahl_lesen(Abschnitt, "E-Reihe", 2, 2);
     RG_Toleranzen_EReihen->setItemIndex(std::min(reihe, RG_Toleranzen_EReihen->anzahl() - 1));
 }
 
 void ToleranzSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    ini.Zahl_schreiben("Toleranz", "Eingabe_R", Toleranz.Toleranz_R, aktuell);
-    ini.Zahl_schreiben("Toleranz", "Eingabe_L", Toleranz.Toleranz_L, aktuell);
-    ini.Zahl_schreiben("Toleranz", "Eingabe_C", Toleranz.Toleranz_C, aktuell);
-    ini.Ganzzahl_schreiben("Toleranz", "Auswahl", RG_Toleranzen_Auswahl->ItemIndex());
-    ini.Ganzzahl_schreiben("Toleranz", "E-Reihe", RG_Toleranzen_EReihen->ItemIndex());
+    zahlenSchreiben<Daten>(ini, Abschnitt, Schluessel, Toleranz, aktuell);
+    auswahlSchreiben(ini, Abschnitt, "Auswahl", RG_Toleranzen_Auswahl);
+    auswahlSchreiben(ini, Abschnitt, "E-Reihe", RG_Toleranzen_EReihen);
 }
 
 void ToleranzSeite::Wert_uebernehmen(double ohm)
@@ -376,4 +382,15 @@ void ToleranzSeite::Wert_uebernehmen(double ohm)
     RG_Toleranzen_Auswahl->setItemIndex(ohmex::ArtR);
     emit anzeigenGewuenscht();
     Toleranz_Wert_anzeigen();
+}
+
+std::vector<Radiovorbereitung> ToleranzSeite::radiovorbereitungen() const
+{
+    return {
+        {"RG_Toleranzen_EReihen", {">20%", "20%", "10%", "5%", "2%", "1%"}, {18, 83, 148, 213, 278, 343}, {{5, 50}}},
+        {"RG_Toleranzen_Auswahl",
+         {"Widerstand ausw\u00E4hlen", "Spulen ausw\u00E4hlen", "Kondensator ausw\u00E4hlen"},
+         {15, 60, 105},
+         {{2, 40}}},
+    };
 }

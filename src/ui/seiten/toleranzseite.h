@@ -5,6 +5,8 @@
 #include "core/toleranzsuche.h"
 #include "ui/rechnerseite.h"
 
+#include <vector>
+
 #include <span>
 
 class Eingabefeld;
@@ -25,13 +27,14 @@ public:
         double Toleranz_R = 0, Toleranz_L = 0, Toleranz_C = 0;
     };
 
-    ToleranzSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    ToleranzSeite(QChar dezimal, QWidget* eltern);
 
     // Records and choices of the very first start; the main window shows this page first.
-    void ersteWerte();
+    void ersteWerte() override;
     // Section [Toleranz] of the settings file; the main window shows this page first.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
+    std::vector<Radiovorbereitung> radiovorbereitungen() const override;
 
     // The search for the field's text in one series table, written into the controls.
     void Toleranz_Berechnung(std::span<const double> EReihe);
@@ -57,7 +60,7 @@ private:
     void RG_Toleranzen_AuswahlClick();
     void Toleranz_E_Wert_uebernehmen(double wert);
 
-    void steuerelementeAnlegen();
+    void anlegen();
     QTextEdit* ergebnisfeldAnlegen(QGroupBox* kasten, const QString& name);
     void ergebnisfeldFuellen(QTextEdit* feld, const std::vector<ohmex::Toleranzzeile>& zeilen);
     // Unit symbol of the chosen kind; empty while none is chosen.
@@ -65,7 +68,6 @@ private:
     // Whether this is the page its page control shows.
     bool istAktiv() const;
 
-    QChar m_dezimal;
     Eingabefeld* Toleranz_E_Wert = nullptr;
     QLabel* Tol_unten = nullptr;
     QLabel* Tol_oben = nullptr;

@@ -10,17 +10,29 @@
 #include "ui/radiogruppe.h"
 #include "ui/steuerelemente.h"
 
-
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr std::string_view Abschnitt = "Widerstand";
 
+using W = WiderstandSeite::Daten;
+constexpr std::array<Zahlschluessel<W>, 6> Schluessel{{
+    {"4_Ringe", "36500", &W::Wert_4R},
+    {"5_Ringe", "36500", &W::Wert_5R},
+    {"4_Toleranz", "10", &W::Toleranz_4R},
+    {"5_Toleranz", "10", &W::Toleranz_5R},
+    {"4_Spannung", "100", &W::Spannung_4R, true},
+    {"5_Spannung", "100", &W::Spannung_5R, true},
+}};
+
+const Hilfeverweis Hilfe{"LHilfe_R", "IHilfe_R", {582, 442}, {609, 439}, 90};
+
 } // namespace
 
-WiderstandSeite::WiderstandSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
-    : Farbcodeseite("TabSheet1", QStringLiteral("R"), ohmex::FarbenWiderstand, dezimal, hilfe, eltern)
+WiderstandSeite::WiderstandSeite(QChar dezimal, QWidget* eltern)
+    : Farbcodeseite("TabSheet1", QStringLiteral("R"), ohmex::FarbenWiderstand, dezimal, Hilfe, eltern)
 {
     anlegen();
 }
@@ -28,12 +40,12 @@ WiderstandSeite::WiderstandSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidg
 void WiderstandSeite::anlegen()
 {
     using namespace ohmex;
-    RG_R_1 = spalteAnlegen(RG_R_1_Spalte, true, &WiderstandSeite::RG_R_1Click);
-    RG_R_2 = spalteAnlegen(RG_R_2_Spalte, true, &WiderstandSeite::RG_R_2Click);
-    RG_R_3 = spalteAnlegen(RG_R_3_Spalte, true, &WiderstandSeite::RG_R_3Click);
-    RG_R_M = spalteAnlegen(RG_R_M_Spalte, false, &WiderstandSeite::RG_R_MClick);
-    RG_R_T = spalteAnlegen(RG_R_T_Spalte, false, &WiderstandSeite::RG_R_TClick);
-    RG_R_U = spalteAnlegen(RG_R_U_Spalte, false, &WiderstandSeite::RG_R_UClick);
+    RG_R_1 = spalteAnlegen(RG_R_1_Spalte, true, [this] { ziffernringGeklickt(RG_R_1, Shape1, 0); });
+    RG_R_2 = spalteAnlegen(RG_R_2_Spalte, true, [this] { ziffernringGeklickt(RG_R_2, Shape2, 1); });
+    RG_R_3 = spalteAnlegen(RG_R_3_Spalte, true, [this] { ziffernringGeklickt(RG_R_3, Shape3, 2); });
+    RG_R_M = spalteAnlegen(RG_R_M_Spalte, false, [this] { RG_R_MClick(); });
+    RG_R_T = spalteAnlegen(RG_R_T_Spalte, false, [this] { RG_R_TClick(); });
+    RG_R_U = spalteAnlegen(RG_R_U_Spalte, false, [this] { RG_R_UClick(); });
 
     // The drawing places its rings above the columns, so these stand first.
     spaltenAnordnen();
@@ -47,15 +59,18 @@ void WiderstandSeite::anlegen()
 
     RG_Widerstand = auswahlAnlegen(RG_Widerstand_Spalte, {}, &WiderstandSeite::RG_WiderstandClick);
 
-    R_E_Wert = wertfeldAnlegen(QStringLiteral("Widerstandswert"), QStringLiteral("Eingabe des Wertes des Widerstandes"),
-                               R_Wert_min, R_Wert_max, qs(Ohm), [this](double w) { R_E_Wert_uebernehmen(w); });
+    R_E_Wert = wertfeldAnlegen(QStringLiteral("Widerstandswert"), "39,00 k\u2126",
+                               QStringLiteral("Eingabe des Wertes des Widerstandes"), R_Wert_min, R_Wert_max, qs(Ohm),
+                               [this](double w) { R_E_Wert_uebernehmen(w); });
     R_E_T = listenfeldAnlegen(
-        QStringLiteral("R_E_T"), QStringLiteral("Toleranz"), QStringLiteral("Eingabe der Toleranz des Widerstandes"),
+        QStringLiteral("R_E_T"), QStringLiteral("Toleranz"), "10 %",
+        QStringLiteral("Eingabe der Toleranz des Widerstandes"),
         [](double t, const std::string& text) { return R_Toleranz_zulaessig(t) ? std::string() : R_Toleranz_Meldung(text); },
         [this](double t) { R_E_T_uebernehmen(t); });
     grenzenAnlegen();
     R_E_U = listenfeldAnlegen(
-        QStringLiteral("R_E_U"), QStringLiteral("Spannung"), QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung"),
+        QStringLiteral("R_E_U"), QStringLiteral("Spannung"), "100,00 V",
+        QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung"),
         [](double u, const std::string& text) { return R_Spannung_zulaessig(u) ? std::string() : R_Spannung_Meldung(text); },
         [this](double u) { R_E_U_uebernehmen(u); });
 
@@ -85,34 +100,21 @@ std::string& WiderstandSeite::aktuellerRingText() { return fuenfRinge() ? R_Ring
 void WiderstandSeite::ersteWerte()
 {
     Widerstand = {39000, 47000, 5, 5, 100, 100};
-    R_E_Wert->setText(mitTrenner("39,00 k\u2126", m_dezimal));
-    R_E_T->setText(mitTrenner("10 %", m_dezimal));
-    R_E_U->setText(mitTrenner("100,00 V", m_dezimal));
+    felderErsteTexte();
 }
 
 void WiderstandSeite::ersteAuswahl() { RG_Widerstand->setItemIndex(0); }
 
 void WiderstandSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
-    Widerstand.Wert_4R = ini.Zahl_lesen(Abschnitt, "4_Ringe", "36500", aktuell);
-    Widerstand.Wert_5R = ini.Zahl_lesen(Abschnitt, "5_Ringe", "36500", aktuell);
-    Widerstand.Toleranz_4R = ini.Zahl_lesen(Abschnitt, "4_Toleranz", "10", aktuell);
-    Widerstand.Toleranz_5R = ini.Zahl_lesen(Abschnitt, "5_Toleranz", "10", aktuell);
-    Widerstand.Spannung_4R = ini.EinfacheZahl_lesen(Abschnitt, "4_Spannung", 100, aktuell);
-    Widerstand.Spannung_5R = ini.EinfacheZahl_lesen(Abschnitt, "5_Spannung", 100, aktuell);
-    const int ringzahl = ini.Ganzzahl_lesen(Abschnitt, "Ringzahl", 0, 0);
-    RG_Widerstand->setItemIndex(std::min(ringzahl, RG_Widerstand->anzahl() - 1));
+    zahlenLesen<Daten>(ini, Abschnitt, Schluessel, Widerstand, aktuell);
+    auswahlLesen(ini, Abschnitt, "Ringzahl", RG_Widerstand);
 }
 
 void WiderstandSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const
 {
-    ini.Zahl_schreiben(Abschnitt, "4_Ringe", Widerstand.Wert_4R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "5_Ringe", Widerstand.Wert_5R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "4_Toleranz", Widerstand.Toleranz_4R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "5_Toleranz", Widerstand.Toleranz_5R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "4_Spannung", Widerstand.Spannung_4R, aktuell);
-    ini.Zahl_schreiben(Abschnitt, "5_Spannung", Widerstand.Spannung_5R, aktuell);
-    ini.Ganzzahl_schreiben(Abschnitt, "Ringzahl", RG_Widerstand->ItemIndex());
+    zahlenSchreiben<Daten>(ini, Abschnitt, Schluessel, Widerstand, aktuell);
+    auswahlSchreiben(ini, Abschnitt, "Ringzahl", RG_Widerstand);
 }
 
 // --- layout ---
@@ -149,7 +151,7 @@ void WiderstandSeite::RG_WiderstandClick()
     R_E_Reihe();
 }
 
-void WiderstandSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
+void WiderstandSeite::ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle)
 {
     // The first digit is never black: its item 0, like the rows without a digit, leaves the ring.
     spalte->klickSetzen(ring);
@@ -157,9 +159,6 @@ void WiderstandSeite::Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, i
     R_Toleranzen_berechnen();
 }
 
-void WiderstandSeite::RG_R_1Click() { Ziffernring_geklickt(RG_R_1, Shape1, 0); }
-void WiderstandSeite::RG_R_2Click() { Ziffernring_geklickt(RG_R_2, Shape2, 1); }
-void WiderstandSeite::RG_R_3Click() { Ziffernring_geklickt(RG_R_3, Shape3, 2); }
 
 void WiderstandSeite::RG_R_MClick()
 {

@@ -27,15 +27,15 @@ public:
         double Spannung_4R = 0, Spannung_5R = 0;
     };
 
-    WiderstandSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern);
+    WiderstandSeite(QChar dezimal, QWidget* eltern);
 
     // Record and fields of the very first start, when there is no settings file.
-    void ersteWerte();
+    void ersteWerte() override;
     // The first selection of the ring count at a first start, which draws the page.
-    void ersteAuswahl();
+    void ersteAuswahl() override;
     // Section [Widerstand] of the settings file.
-    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell);
-    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const;
+    void einstellungenLesen(const ohmex::IniDatei& ini, char aktuell) override;
+    void einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) const override;
 
     Daten Widerstand;
     // Working strings of the digit rings (value × 1000), one per code.
@@ -53,13 +53,10 @@ private:
     std::string& aktuellerRingText();
 
     void RG_WiderstandClick();
-    void RG_R_1Click();
-    void RG_R_2Click();
-    void RG_R_3Click();
     void RG_R_MClick();
     void RG_R_TClick();
     void RG_R_UClick();
-    void Ziffernring_geklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
+    void ziffernringGeklickt(Farbspalte* spalte, Farbring* ring, int Stelle);
 
     void R_berechnen_und_anzeigen(ohmex::Farbe Farbe, int Stelle);
     void R_Multi_berechnen_und_anzeigen(ohmex::Farbe Farbe);
