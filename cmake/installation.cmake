@@ -72,5 +72,6 @@ if(OHMEX_TESTS)
   add_test(NAME Installation COMMAND sh ${PROJECT_SOURCE_DIR}/tests/installation/installation.sh ${CMAKE_BINARY_DIR})
   add_test(NAME Debianpaket COMMAND sh ${PROJECT_SOURCE_DIR}/tests/installation/debianpaket.sh ${CMAKE_BINARY_DIR})
   # Both read the build's install rules and files; one at a time.
-  set_tests_properties(Installation Debianpaket PROPERTIES RUN_SERIAL TRUE)
+  set_tests_properties(Installation Debianpaket PROPERTIES RUN_SERIAL TRUE
+    ENVIRONMENT "XDG_RUNTIME_DIR=${OHMEX_LAUFZEITORDNER}")
 endif()

@@ -19,7 +19,7 @@ for f in "./opt/Varnok Software/Ohmex/OhmexV121" "./opt/Varnok Software/Ohmex/Na
 done
 dpkg-deb -f "$DEB" Depends | grep -q "libqt6widgets6" || fehler "Abhängigkeiten nicht aus den Programmen berechnet"
 if command -v lintian >/dev/null; then
-  lintian --no-tag-display-limit "$DEB" >"$T/lintian" 2>&1 || true
+  TMPDIR="$T" lintian --no-tag-display-limit "$DEB" >"$T/lintian" 2>&1 || true
   if grep -E '^(E|W):' "$T/lintian"; then fehler "lintian meldet Fehler oder Warnungen"; fi
 fi
 echo "Debian-Paket in Ordnung: $(basename "$DEB")"
