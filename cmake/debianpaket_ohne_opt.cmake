@@ -1,7 +1,7 @@
 # Run by cpack after it built the Debian package. /opt is on every system but belongs to no
 # Debian package: a package that lists "./opt/" becomes its only owner, and dpkg removes /opt
 # with the package once it is empty. So the data archive lists only the folders below /opt
-# that the package makes.
+# that the package makes. ar, tar and xz come with dpkg-dev, which building the package needs anyway.
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   if(NOT deb MATCHES "\\.deb$")
     continue()
