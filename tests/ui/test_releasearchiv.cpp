@@ -254,16 +254,18 @@ TEST(Releasearchiv, StarterNimmtDieHoechsteGueltigeVersion)
     programm("OhmexV99");
     programm("OhmexV121");
     programm("OhmexV130");
-    EXPECT_EQ(gestartet(), std::pair(0, std::string("OhmexV130 -a b c")));
+    const std::pair<int, std::string> neueste(0, "OhmexV130 -a b c");
+    EXPECT_EQ(gestartet(), neueste);
 
+    // Names that are no version, each a program that would start.
+    for (const char* name : {"OhmexV131.zip", "OhmexV1x2", "OhmexV 133", "OhmexV+134", "OhmexV-135", "ohmexv136",
+                             "OhmexV1000000000"}) {
+        SCOPED_TRACE(name);
+        programm(name);
+        EXPECT_EQ(gestartet(), neueste);
+    }
+    // Versions that are no program to start.
     const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> fallen{
-        {"OhmexV131.zip", [&](const std::string& n) { programm(n); }},
-        {"OhmexV1x2", [&](const std::string& n) { programm(n); }},
-        {"OhmexV 133", [&](const std::string& n) { programm(n); }},
-        {"OhmexV+134", [&](const std::string& n) { programm(n); }},
-        {"OhmexV-135", [&](const std::string& n) { programm(n); }},
-        {"ohmexv136", [&](const std::string& n) { programm(n); }},
-        {"OhmexV1000000000", [&](const std::string& n) { programm(n); }},
         {"OhmexV137", [&](const std::string& n) { programm(n, fs::perms::owner_read | fs::perms::owner_write); }},
         {"OhmexV138", [&](const std::string& n) { programm(n, fs::perms::owner_all | fs::perms::others_write); }},
         {"OhmexV139", [&](const std::string& n) { fs::create_directory(ordner / n); }},
@@ -275,6 +277,6 @@ TEST(Releasearchiv, StarterNimmtDieHoechsteGueltigeVersion)
     for (const auto& [name, anlegen] : fallen) {
         SCOPED_TRACE(name);
         anlegen(name);
-        EXPECT_EQ(gestartet(), std::pair(0, std::string("OhmexV130 -a b c")));
+        EXPECT_EQ(gestartet(), neueste);
     }
 }
