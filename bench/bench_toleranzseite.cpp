@@ -16,14 +16,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
-// One program run for all benchmarks. Never torn down: the process ends right after.
+// One program run for all benchmarks. The window is never torn down (the process ends right
+// after); its folder is removed at exit.
 ToleranzSeite* seite()
 {
+    static std::unique_ptr<QTemporaryDir> ordner;
     static ToleranzSeite* s = [] {
         Anwendung_sicherstellen();
-        auto* ordner = Programmordner_anlegen();
+        ordner.reset(Programmordner_anlegen());
         TForm1* f = Programmstart(ordner->path().toStdString());
         f->PageControl1->setCurrentIndex(1);
         auto* t = f->findChild<ToleranzSeite*>("TabSheet5");

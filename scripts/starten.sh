@@ -1,6 +1,7 @@
 #!/bin/sh
-# Set-up and build (scripts/einrichten.sh), then start the program.
+# Installs what building and running the program needs, builds the program, the updater and
+# the help (scripts/einrichten.sh programm), then starts the program.
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/einrichten.sh build
+sh scripts/einrichten.sh programm build
 exec ./build/bin/OhmexV121

@@ -113,7 +113,7 @@ void Bild_speichern(QWidget* w, const QString& name)
 {
     QString ordner = qEnvironmentVariable("OHMEX_BILDER");
     if (ordner.isEmpty())
-        ordner = QDir::tempPath() + "/ohmex_seitenbilder";
+        ordner = QStringLiteral(OHMEX_BILDORDNER);
     QDir().mkpath(ordner);
     w->grab().save(ordner + "/" + name + ".png");
 }

@@ -71,5 +71,5 @@ private:
     QLocale m_vorher;
 };
 
-// Saves a picture of the widget for a person to look at (folder OHMEX_BILDER, else a temporary one).
+// Saves a picture of the widget for a person to look at (folder OHMEX_BILDER, else "seitenbilder" in the build folder).
 void Bild_speichern(QWidget* w, const QString& name);

@@ -6,6 +6,9 @@
 // The update only offers a version above 121 and starts "OhmexV" + that version, so the server
 // serves the real archive with one entry more: "OhmexV122", a copy of the archive's own
 // "OhmexV121" entry with its mode. The archive's entries are served byte for byte as built.
+//
+// Afterwards the command "ohmex" of an installed copy, which the menu entry starts too, must
+// start the newest version beside it, while the old version's files stay.
 
 #include "harness.h"
 #include "updateserver.h"
@@ -16,15 +19,19 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <signal.h>
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -107,6 +114,15 @@ QStringList umgebung(pid_t pid)
 {
     const std::string roh = lesen("/proc/" + std::to_string(pid) + "/environ");
     return QString::fromLocal8Bit(roh.data(), static_cast<qsizetype>(roh.size())).split(QChar(0), Qt::SkipEmptyParts);
+}
+
+// Runs the starter "ohmex" from the folder it lies in, as the menu entry does.
+QProcess* starterAufrufen(const fs::path& ordner, QObject* besitzer, const QStringList& argumente = {})
+{
+    auto* p = new QProcess(besitzer);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QString::fromStdString((ordner / "ohmex").string()), argumente);
+    return p;
 }
 
 // Kills the started program if the test ends before it did.
@@ -197,4 +213,70 @@ TEST(Releasearchiv, VomServerBisZurLaufendenNeuenVersion)
     const std::string ini = lesen(programm / "OhmexV121.ini");
     EXPECT_NE(ini.find("[Optionen]"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Server=" + server.server().toStdString()), std::string::npos) << ini;
+
+    // The old version stays; the starter of an installed copy runs the new one in its own process.
+    EXPECT_EQ(ausfuehrbits(programm / "OhmexV121"), 0111);
+    fs::copy_file(STARTER_PFAD, programm / "ohmex");
+    QObject besitzer;
+    QProcess* starter = starterAufrufen(programm, &besitzer);
+    ASSERT_TRUE(starter->waitForStarted(5000));
+    const auto neu = static_cast<pid_t>(starter->processId());
+    aufraeumen.pid = neu;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return faengtSigterm(neu) || beendet(neu); }, 10000))
+        << starter->readAll().toStdString();
+    std::error_code f;
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(neu) + "/exe", f), programm / "OhmexV122");
+    ASSERT_EQ(::kill(neu, SIGTERM), 0);
+    ASSERT_TRUE(starter->waitForFinished(10000));
+    EXPECT_EQ(starter->exitCode(), 0) << starter->readAll().toStdString();
+}
+
+// The starter takes only files "OhmexV" + 1 to 9 digits that are regular, executable and not
+// writable by others; of these the highest number. Each trap below would win if it counted.
+TEST(Releasearchiv, StarterNimmtDieHoechsteGueltigeVersion)
+{
+    QTemporaryDir tmp;
+    const fs::path ordner = tmp.path().toStdString();
+    fs::copy_file(STARTER_PFAD, ordner / "ohmex");
+    // A program that says its name and its arguments.
+    auto programm = [&](const std::string& name, fs::perms rechte = fs::perms::owner_all) {
+        std::ofstream(ordner / name) << "#!/bin/sh\necho \"${0##*/} $*\"\n";
+        fs::permissions(ordner / name, rechte);
+    };
+    auto gestartet = [&] {
+        QObject besitzer;
+        QProcess* p = starterAufrufen(ordner, &besitzer, {"-a", "b c"});
+        p->waitForFinished(5000);
+        return std::pair(p->exitCode(), p->readAll().trimmed().toStdString());
+    };
+    EXPECT_EQ(gestartet().first, 127) << "no version at all";
+
+    programm("OhmexV99");
+    programm("OhmexV121");
+    programm("OhmexV130");
+    const std::pair<int, std::string> neueste(0, "OhmexV130 -a b c");
+    EXPECT_EQ(gestartet(), neueste);
+
+    // Names that are no version, each a program that would start.
+    for (const char* name : {"OhmexV131.zip", "OhmexV1x2", "OhmexV 133", "OhmexV+134", "OhmexV-135", "ohmexv136",
+                             "OhmexV1000000000"}) {
+        SCOPED_TRACE(name);
+        programm(name);
+        EXPECT_EQ(gestartet(), neueste);
+    }
+    // Versions that are no program to start.
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> fallen{
+        {"OhmexV137", [&](const std::string& n) { programm(n, fs::perms::owner_read | fs::perms::owner_write); }},
+        {"OhmexV138", [&](const std::string& n) { programm(n, fs::perms::owner_all | fs::perms::others_write); }},
+        {"OhmexV139", [&](const std::string& n) { fs::create_directory(ordner / n); }},
+        {"OhmexV140", [&](const std::string& n) {
+             programm("echt");
+             fs::create_symlink(ordner / "echt", ordner / n);
+         }},
+    };
+    for (const auto& [name, anlegen] : fallen) {
+        SCOPED_TRACE(name);
+        anlegen(name);
+        EXPECT_EQ(gestartet(), neueste);
+    }
 }
