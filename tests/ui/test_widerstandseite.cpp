@@ -881,4 +881,11 @@ TEST(WiderstandSeite, JedeSpalteStehtUnterIhremRingUndNichtsIstAbgeschnitten)
         }
     }
     EXPECT_EQ(s.farbe("R_Farben_12"), QColor(216, 233, 216));
+
+    // Three rings: four without the tolerance ring.
+    s.ringzahlWaehlen(4);
+    s.lauf.klicken("RG_R_T_12");
+    QCoreApplication::processEvents();
+    Bild_speichern(s.lauf.finde<QWidget>("TabSheet1"), QStringLiteral("widerstand_3_ringe"));
 }
+
