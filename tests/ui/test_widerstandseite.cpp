@@ -9,9 +9,11 @@
 #include "ui/seiten/widerstandseite.h"
 #include "ui/seitenreiter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <fstream>
@@ -627,6 +629,25 @@ TEST(WiderstandSeite, SechsRingeZeigenTKStattSpannung)
     s.lauf.protokoll.leeren();
     s.lauf.eingeben("R_E_TK", s.text("R_E_TK"));
     EXPECT_EQ(s.daten().TK_6R, 15);
+
+    // By keyboard alone: the field after the tolerance is the voltage, on six rings the coefficient.
+    s.lauf.finde<QWidget>("R_E_T")->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.lauf.finde<QWidget>("R_E_T")->window()));
+    int tabs[2] = {0, 0};
+    for (int ringzahl : {4, 6}) {
+        s.ringzahlWaehlen(ringzahl);
+        QWidget* naechstes = s.lauf.finde<QWidget>(ringzahl == 6 ? "R_E_TK" : "R_E_U");
+        s.lauf.finde<QWidget>("R_E_T")->setFocus();
+        int& n = tabs[ringzahl == 6];
+        for (; n < 10 && !naechstes->hasFocus(); ++n)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(naechstes->hasFocus()) << ringzahl;
+    }
+    EXPECT_EQ(tabs[1], tabs[0]);
+    QTest::keyClicks(QApplication::focusWidget(), "25");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(s.ringe({"Shape21"}), "gelb");
+    EXPECT_EQ(s.daten().TK_6R, 25);
     EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
 }
 
