@@ -12,7 +12,6 @@
 
 #include <QLabel>
 
-
 #include <algorithm>
 
 namespace {
