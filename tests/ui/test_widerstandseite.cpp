@@ -160,6 +160,7 @@ TEST(WiderstandSeite, ErsteWerteSchreibenDieFeldtexteVorDerAuswahl)
     EXPECT_EQ(s.text("R_E_Wert"), QString::fromUtf8("39.00 kΩ"));
     EXPECT_EQ(s.text("R_E_T"), "10 %");
     EXPECT_EQ(s.text("R_E_U"), "100.00 V");
+    EXPECT_EQ(s.text("R_E_TK"), "50 ppm/K");
     // A click on the item already chosen runs the switch again, which writes the record's texts.
     s.ringzahlWaehlen(4);
     EXPECT_EQ(s.text("R_E_T"), "5%");
@@ -816,6 +817,7 @@ TEST(WiderstandSeite, EinstellungenMitFehlendenOderUngueltigenSchluesseln)
         {"[Widerstand]\r\n4_Ringe=1500\r\n5_Ringe=2200\r\n4_Toleranz=5\r\n5_Toleranz=5\r\n4_Spannung=100\r\n"
          "5_Spannung=100\r\nRingzahl=2\r\n",
          2, "47,00 kΩ", "gelb violett schwarz rot"},
+        {"[Widerstand]\r\nRingzahl=2\r\n6_TK=abc\r\n", 2, "47,00 kΩ", "gelb violett schwarz rot"},
         {"[Widerstand]\r\nRingzahl=x\r\n4_Spannung=abc\r\n", 0, "36,50 kΩ", "orange blau orange"},
         // Values no entry accepts come up without hanging; rings without a digit to show stay "ohne".
         {"[Widerstand]\r\n4_Ringe=0\r\n", 0, "0,00 Ω", "ohne ohne ohne"},
