@@ -22,8 +22,10 @@ constexpr std::array<Nennwert, 12> Nennspannungen{{
 }};
 constexpr Nennwerte Spannungsringe{Nennspannungen};
 
-// Tolerance × 100 and ring row, in the order the ring is looked up (IEC 60062). Without
-// a tolerance ring a four-ring code means ±20 %; grey ±0,05 % only comes with three digits.
+// Tolerance × 100 and ring row, in the order the ring is looked up; brown to violet,
+// gold and silver after IEC 60062. Without a tolerance ring a four-ring code means ±20 %.
+// Grey ±0,05 % (three digits only) is not taken from IEC 60062: it is the value common
+// resistor charts print for grey.
 constexpr std::array<Nennwert, 8> ToleranzwerteVier{{
     {1000, 10}, {500, 11}, {100, 1}, {200, 2}, {50, 5}, {25, 6}, {10, 7}, {R_Toleranz_ohne_Ring * 100, ZeileOhne},
 }};

@@ -27,8 +27,6 @@ namespace {
 
 constexpr char Separatoren[] = {',', '.'};
 
-// The text with every "," replaced by the separator under test.
-
 const QString Keiner = QStringLiteral("    Wert ist in\n    k e i n e r\n    E-Reihe\n    enthalten");
 const QString E3bisE24 = QStringLiteral(" E 3    -  >20%\n E 6    -  20%\n E 12  -  10%\n E 24  -    5%");
 
@@ -795,6 +793,38 @@ TEST(WiderstandSeite, WerteUeberstehenDenNeustart)
     punkt.lauf.starten();
     pruefen(punkt, '.');
     EXPECT_TRUE(punkt.lauf.protokoll.meldungen.isEmpty());
+}
+
+// A file of a version without six rings, read and written back, gains exactly the six-ring
+// keys with their first-start values at the end of its section; nothing else changes.
+TEST(WiderstandSeite, AlteDateiBekommtNurDieSechsRingSchluesselAngehaengt)
+{
+    const auto vorlagen = std::filesystem::path(__FILE__).parent_path() / "daten";
+    const auto inhalt = [](const std::filesystem::path& datei) {
+        std::ifstream ein(datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    };
+    const std::string sechs = "Ringzahl=1\r\n6_Ringe=47000\r\n6_Toleranz=1\r\n6_TK=50\r\n\r\n";
+    for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
+        SCOPED_TRACE(d);
+        const std::string heute = inhalt(vorlagen / (std::string("alle_seiten_") + name + ".ini"));
+        const auto stelle = heute.find(sechs);
+        ASSERT_NE(stelle, std::string::npos);
+        const std::string alt = heute.substr(0, stelle) + "Ringzahl=1\r\n\r\n" + heute.substr(stelle + sechs.size());
+
+        Programmlauf lauf(d);
+        lauf.beenden();
+        std::ofstream(lauf.ordner() / "OhmexV121.ini", std::ios::binary | std::ios::trunc) << alt;
+        lauf.starten();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
+        const auto& w = lauf.finde<WiderstandSeite>("TabSheet1")->Widerstand;
+        EXPECT_EQ(w.Wert_6R, 47000);
+        EXPECT_EQ(w.Toleranz_6R, 1);
+        EXPECT_EQ(w.TK_6R, 50);
+        EXPECT_EQ(w.Wert_5R, 12100);
+        lauf.beenden();
+        EXPECT_EQ(inhalt(lauf.ordner() / "OhmexV121.ini"), heute);
+    }
 }
 
 TEST(WiderstandSeite, EinstellungenMitFehlendenOderUngueltigenSchluesseln)
