@@ -1,5 +1,6 @@
 // The page "Widerstände": rings from typed values, values from clicked colours,
-// tolerance and voltage rings, the ring-count switch, the settings and the look.
+// tolerance, voltage and temperature-coefficient rings, three to six rings, the ring-count
+// switch, the settings and the look.
 
 #include "harness.h"
 #include "texte.h"

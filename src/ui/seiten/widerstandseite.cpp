@@ -88,9 +88,7 @@ void WiderstandSeite::anlegen()
         QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung"),
         [](double u, const std::string& text) { return R_Spannung_zulaessig(u) ? std::string() : R_Spannung_Meldung(text); },
         [this](double u) { R_E_U_uebernehmen(u); });
-
-    ereiheAnlegen(QStringLiteral("Widerstandswert in E-Reihen enthalten"));
-
+    // Six rings show the coefficient in the voltage field's place.
     R_E_TK = feldAnlegen(
         {.name = "R_E_TK",
          .beschriftung = "Temperaturkoeffizient",
@@ -104,6 +102,9 @@ void WiderstandSeite::anlegen()
          .uebernehmen = [this](double tk) { R_E_TK_uebernehmen(tk); },
          .ersterText = "50 ppm/K"},
         R_E_U);
+    feldZeigen(R_E_TK, false);
+
+    ereiheAnlegen(QStringLiteral("Widerstandswert in E-Reihen enthalten"));
 }
 
 // --- current code ---
