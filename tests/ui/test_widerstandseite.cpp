@@ -643,6 +643,24 @@ TEST(WiderstandSeite, SechsRingeZeigenTKStattSpannung)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(s.ringe({"Shape21"}), "gelb");
     EXPECT_EQ(s.daten().TK_6R, 25);
+
+    // The column by its keys: its chosen item is the Tab stop, an arrow chooses the next
+    // coefficient, and the rows without one are passed by.
+    QWidget* gewaehlt = s.lauf.finde<QWidget>("RG_R_TK_4");
+    gewaehlt->setFocus();
+    QTest::keyClick(gewaehlt, Qt::Key_Down);
+    EXPECT_EQ(s.gruppe("RG_R_TK")->ItemIndex(), 5);
+    EXPECT_EQ(s.text("R_E_TK"), "20 ppm/K");
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(s.gruppe("RG_R_TK")->ItemIndex(), 8);
+    EXPECT_EQ(s.text("R_E_TK"), "1 ppm/K");
+    EXPECT_EQ(s.ringe({"Shape21"}), "grau");
+
+    // The legend serves the column chosen in last.
+    QTest::mouseClick(s.lauf.finde<QWidget>("R_Farben_3"), Qt::LeftButton);
+    EXPECT_EQ(s.gruppe("RG_R_TK")->ItemIndex(), 3);
+    EXPECT_EQ(s.text("R_E_TK"), "15 ppm/K");
     EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
 }
 
