@@ -101,13 +101,13 @@ Eingabefeld* Farbcodeseite::wertfeldAnlegen(const QString& titel, const char* er
                                             std::function<void(double)> uebernehmen)
 {
     return feldAnlegen({.name = m_kuerzel + "_E_Wert",
-                               .beschriftung = titel,
-                               .hinweis = hinweis,
-                               .unten = unten,
-                               .oben = oben,
-                               .einheit = [einheit] { return einheit; },
-                               .uebernehmen = std::move(uebernehmen),
-                               .ersterText = ersterText});
+                        .beschriftung = titel,
+                        .hinweis = hinweis,
+                        .unten = unten,
+                        .oben = oben,
+                        .einheit = [einheit] { return einheit; },
+                        .uebernehmen = std::move(uebernehmen),
+                        .ersterText = ersterText});
 }
 
 Eingabefeld* Farbcodeseite::listenfeldAnlegen(const QString& name, const QString& titel, const char* ersterText,
