@@ -9,7 +9,8 @@ namespace ohmex {
 
 namespace {
 
-bool fuenfRinge(int ringzahl) { return ringzahl == 5; }
+// Five and six rings carry three digits.
+bool dreiZiffern(int ringzahl) { return ringzahl == 5 || ringzahl == 6; }
 
 constexpr double Skala = 1000; // working string in mΩ
 
@@ -21,11 +22,27 @@ constexpr std::array<Nennwert, 12> Nennspannungen{{
 }};
 constexpr Nennwerte Spannungsringe{Nennspannungen};
 
-// Tolerance × 100 and ring row, in the order the ring is looked up.
-constexpr std::array<Nennwert, 7> Toleranzwerte{{
-    {1000, 10}, {500, 11}, {100, 1}, {200, 2}, {50, 5}, {25, 6}, {10, 7},
+// Tolerance × 100 and ring row, in the order the ring is looked up; brown to violet,
+// gold and silver after IEC 60062. Without a tolerance ring a four-ring code means ±20 %.
+// Grey ±0,05 % (three digits only) is not taken from IEC 60062: it is the value common
+// resistor charts print for grey.
+constexpr std::array<Nennwert, 8> ToleranzwerteVier{{
+    {1000, 10}, {500, 11}, {100, 1}, {200, 2}, {50, 5}, {25, 6}, {10, 7}, {R_Toleranz_ohne_Ring * 100, ZeileOhne},
 }};
-constexpr Nennwerte Toleranzringe{Toleranzwerte, 100};
+constexpr std::array<Nennwert, 8> ToleranzwerteDrei{{
+    {1000, 10}, {500, 11}, {100, 1}, {200, 2}, {50, 5}, {25, 6}, {10, 7}, {5, 8},
+}};
+constexpr Nennwerte ToleranzringeVier{ToleranzwerteVier, 100};
+constexpr Nennwerte ToleranzringeDrei{ToleranzwerteDrei, 100};
+
+const Nennwerte& toleranzringe(int ringzahl) { return dreiZiffern(ringzahl) ? ToleranzringeDrei : ToleranzringeVier; }
+
+// Temperature coefficient (ppm/K) of the sixth ring by colour row, after IEC 60062:2016.
+constexpr std::array<Nennwert, 9> TK_Werte{{
+    {250, 0}, {100, 1}, {50, 2}, {15, 3}, {25, 4}, {20, 5}, {10, 6}, {5, 7}, {1, 8},
+}};
+constexpr Nennwerte TK_Ringe{TK_Werte};
+constexpr std::string_view TK_Einheit = "ppm/K";
 
 constexpr std::array<double, 13> Multiplikatoren{
     1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 0.01, 0.1, 1,
@@ -63,7 +80,7 @@ double R_Multi_Faktor(Farbe farbe)
 
 std::optional<double> R_Multi_berechnen(double wert, int ringzahl, Farbe farbe, char dezimal)
 {
-    const auto ziffern = Fuehrende_Ziffern(wert, Skala, fuenfRinge(ringzahl) ? 3 : 2, dezimal);
+    const auto ziffern = Fuehrende_Ziffern(wert, Skala, dreiZiffern(ringzahl) ? 3 : 2, dezimal);
     if (!ziffern)
         return std::nullopt;
     return *ziffern * R_Multi_Faktor(farbe);
@@ -74,16 +91,16 @@ R_Ringe R_Farbringe_setzen(double zahl, int ringzahl, char dezimal)
     R_Ringe ringe;
     if (!std::isfinite(zahl))
         return ringe;
-    const bool fuenf = fuenfRinge(ringzahl);
+    const bool drei = dreiZiffern(ringzahl);
 
     // Read place by place as it stands, also in exponent form: such values cannot be shown,
     // and any place that holds no digit leaves its ring alone.
     const std::string s = R_Ring_Text(zahl, dezimal);
     ringe.ring1 = Ziffer_an(s, 0, '1');
     ringe.ring2 = Ziffer_an(s, 1);
-    if (fuenf)
+    if (drei)
         ringe.ring3 = Ziffer_an(s, 2);
-    ringe.multi = Multi_Ring(zahl * (fuenf ? 1e6 : 1e7), 7, MultiZeilen);
+    ringe.multi = Multi_Ring(zahl * (drei ? 1e6 : 1e7), 7, MultiZeilen);
     return ringe;
 }
 
@@ -98,14 +115,14 @@ R_Grenzen R_Toleranzen_berechnen(double wert, double toleranz, char dezimal)
     return {std::move(g.max), std::move(g.min)};
 }
 
-std::optional<double> R_Toleranz_aus_Punkt(int punkt)
+std::optional<double> R_Toleranz_aus_Punkt(int punkt, int ringzahl)
 {
-    return Wert_zum_Punkt(Toleranzringe, punkt);
+    return Wert_zum_Punkt(toleranzringe(ringzahl), punkt);
 }
 
-std::optional<int> R_Toleranz_Farbring_setzen(double toleranz)
+std::optional<int> R_Toleranz_Farbring_setzen(double toleranz, int ringzahl)
 {
-    return Ring_zum_Wert(Toleranzringe, toleranz);
+    return Ring_zum_Wert(toleranzringe(ringzahl), toleranz);
 }
 
 std::optional<double> R_Spannung_aus_Punkt(int punkt)
@@ -158,14 +175,16 @@ std::string R_Wert_Meldung(std::string_view feldtext, char dezimal)
     return Meldung_Bereich(feldtext, Grenzwert(R_Wert_min, dezimal), Grenzwert(R_Wert_max, dezimal), Ohm);
 }
 
-bool R_Toleranz_zulaessig(double toleranz)
+bool R_Toleranz_zulaessig(double toleranz, int ringzahl)
 {
-    return R_Toleranz_Farbring_setzen(toleranz).has_value();
+    return R_Toleranz_Farbring_setzen(toleranz, ringzahl).has_value();
 }
 
-std::string R_Toleranz_Meldung(std::string_view feldtext)
+std::string R_Toleranz_Meldung(std::string_view feldtext, int ringzahl)
 {
-    return Meldung_Liste(feldtext, "%", "Toleranzwerte", "               0.1, 0.25, 0.5, 1, 2, 5 und 10 %.");
+    return Meldung_Liste(feldtext, "%", "Toleranzwerte",
+                         dreiZiffern(ringzahl) ? "               0.05, 0.1, 0.25, 0.5, 1, 2, 5 und 10 %."
+                                               : "               0.1, 0.25, 0.5, 1, 2, 5, 10 und 20 %.");
 }
 
 std::optional<double> R_Spannung_zulaessig(double spannung)
@@ -183,6 +202,48 @@ std::string R_Spannung_Meldung(std::string_view feldtext)
     return Meldung_Liste(feldtext, "V", "Spannungswerte", " 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 2000 V");
 }
 
+std::optional<double> R_TK_aus_Punkt(int punkt)
+{
+    return Wert_zum_Punkt(TK_Ringe, punkt);
+}
+
+std::optional<int> R_TK_Berechnung(double tk)
+{
+    return Ring_zum_Wert(TK_Ringe, tk);
+}
+
+bool R_TK_zulaessig(double tk)
+{
+    return R_TK_Berechnung(tk).has_value();
+}
+
+std::string R_TK_Meldung(std::string_view feldtext)
+{
+    return Meldung_Liste(feldtext, TK_Einheit, "Temperaturkoeffizienten", " 1, 5, 10, 15, 20, 25, 50, 100, 250 ppm/K");
+}
+
+std::string R_TK_Text(double tk, char dezimal)
+{
+    return KurzText(tk, dezimal) + " " + std::string(TK_Einheit);
+}
+
+std::optional<double> R_TK_umwandeln(std::string_view text, char dezimal)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (const auto einheit = text.find("ppm"); einheit != std::string_view::npos) {
+        const std::string_view rest = text.substr(einheit + 3);
+        if (!rest.empty() && rest != "/K")
+            return std::nullopt;
+        text = text.substr(0, einheit);
+    }
+    try {
+        return Zahleneingabe(text, dezimal);
+    } catch (const Umwandlungsfehler&) {
+        return std::nullopt;
+    }
+}
+
 // --- radio columns ---
 
 namespace {
@@ -192,20 +253,27 @@ constexpr std::array<std::string_view, 13> MultiPunkte{
     "x 10M", "x 100M", "x 1G", "x 0,01", "x 0,1", "",
 };
 constexpr std::array<std::string_view, 13> ToleranzPunkte{
-    "", "1 %", "2 %", "", "", "0,5%", "0,25%", "0,1%", "", "", "10 %", "5 %", "",
+    "", "1 %", "2 %", "", "", "0,5%", "0,25%", "0,1%", "0,05%", "", "10 %", "5 %", "20 %",
 };
 constexpr std::array<std::string_view, 13> SpannungPunkte{
     "100 V", "200V", "300 V", "400 V", "500 V", "600 V", "700 V",
     "800 V", "900 V", "", "2000V", "1000V", "500V",
 };
-constexpr std::array<std::string_view, 2> RingzahlPunkte{"4 Ringe", "5 Ringe"};
+constexpr std::array<std::string_view, 13> TK_Punkte{
+    "250 ppm/K", "100 ppm/K", "50 ppm/K", "15 ppm/K", "25 ppm/K", "20 ppm/K", "10 ppm/K",
+    "5 ppm/K", "1 ppm/K", "", "", "", "",
+};
+constexpr std::array<std::string_view, 3> RingzahlPunkte{"4 Ringe", "5 Ringe", "6 Ringe"};
+constexpr std::array<int, 3> Ringzahlen{4, 5, 6};
 
 // The first digit is never black; the rows past white carry no digit.
 constexpr std::array<int, 4> ErsteZifferGesperrt{0, 10, 11, 12};
 constexpr std::array<int, 3> ZifferGesperrt{10, 11, 12};
 constexpr std::array<int, 1> MultiGesperrt{12};
-constexpr std::array<int, 6> ToleranzGesperrt{0, 3, 4, 8, 9, 12};
+constexpr std::array<int, 5> ToleranzGesperrtVier{0, 3, 4, 8, 9};
+constexpr std::array<int, 5> ToleranzGesperrtDrei{0, 3, 4, 9, 12};
 constexpr std::array<int, 1> SpannungGesperrt{9};
+constexpr std::array<int, 4> TK_Gesperrt{9, 10, 11, 12};
 
 } // namespace
 
@@ -213,8 +281,21 @@ const R_Spalte RG_R_1_Spalte{"RG_R_1", " 1. ", ZiffernPunkte, ErsteZifferGesperr
 const R_Spalte RG_R_2_Spalte{"RG_R_2", " 2. ", ZiffernPunkte, ZifferGesperrt};
 const R_Spalte RG_R_3_Spalte{"RG_R_3", " 3. ", ZiffernPunkte, ZifferGesperrt};
 const R_Spalte RG_R_M_Spalte{"RG_R_M", " Multi ", MultiPunkte, MultiGesperrt};
-const R_Spalte RG_R_T_Spalte{"RG_R_T", " Toleranz ", ToleranzPunkte, ToleranzGesperrt};
+const R_Spalte RG_R_T_Spalte{"RG_R_T", " Toleranz ", ToleranzPunkte, ToleranzGesperrtVier};
 const R_Spalte RG_R_U_Spalte{"RG_R_U", " Spannung ", SpannungPunkte, SpannungGesperrt};
+const R_Spalte RG_R_TK_Spalte{"RG_R_TK", " TK ", TK_Punkte, TK_Gesperrt};
 const R_Spalte RG_Widerstand_Spalte{"RG_Widerstand", " Ringzahl ", RingzahlPunkte, {}};
+
+std::span<const int> R_Toleranz_gesperrt(int ringzahl)
+{
+    if (dreiZiffern(ringzahl))
+        return ToleranzGesperrtDrei;
+    return ToleranzGesperrtVier;
+}
+
+int R_Ringzahl(int punkt)
+{
+    return punkt >= 0 && punkt < static_cast<int>(Ringzahlen.size()) ? Ringzahlen[static_cast<std::size_t>(punkt)] : 4;
+}
 
 } // namespace ohmex

@@ -30,7 +30,7 @@ Bauteilzeichnung::Bauteilzeichnung(const QString& name, Koerperform form, QWidge
     setObjectName(name);
 }
 
-Farbring* Bauteilzeichnung::ringAnlegen(const QString& name, const QString& beschriftung, QWidget* spalte)
+Farbring* Bauteilzeichnung::ringAnlegen(const QString& name, const QString& beschriftung, QWidget* spalte, int breite)
 {
     auto* ring = new Farbring(name, this);
     auto* text = new QLabel(beschriftung, this);
@@ -39,7 +39,7 @@ Farbring* Bauteilzeichnung::ringAnlegen(const QString& name, const QString& besc
     QFont f = text->font();
     f.setPixelSize(12);
     text->setFont(f);
-    m_ringe.push_back({ring, text, spalte});
+    m_ringe.push_back({ring, text, spalte, breite > 0 ? breite : Bandbreite});
     anordnen();
     return ring;
 }
@@ -94,18 +94,20 @@ void Bauteilzeichnung::anordnen()
     }
     m_umriss = {};
     if (!gezeigt.isEmpty()) {
+        const double b1 = gezeigt.front()->breite / 2.0, b2 = gezeigt.back()->breite / 2.0;
+        const Aussenringe a{mitten.front() - b1, mitten.front() + b1, mitten.back() - b2, mitten.back() + b2};
         switch (m_form) {
         case Koerperform::Widerstand:
-            m_umriss = widerstandUmriss(mitten.front(), mitten.back());
+            m_umriss = widerstandUmriss(a);
             break;
         case Koerperform::Spule:
-            m_umriss = spulenUmriss(mitten.front(), mitten.back());
+            m_umriss = spulenUmriss(a);
             break;
         case Koerperform::Keramik:
-            m_umriss = keramikUmriss(mitten.front(), mitten.back());
+            m_umriss = keramikUmriss(a);
             break;
         case Koerperform::Tantal:
-            m_umriss = tantalUmriss(mitten.front(), mitten.back());
+            m_umriss = tantalUmriss(a);
             break;
         }
     }
@@ -113,7 +115,8 @@ void Bauteilzeichnung::anordnen()
     m_links = koerper.left();
     m_rechts = koerper.right();
     for (int i = 0; i < gezeigt.size(); ++i) {
-        const QRect band(mitten[i] - Bandbreite / 2, Oben, Bandbreite, Kappenhoehe);
+        const int breite = gezeigt[i]->breite;
+        const QRect band(mitten[i] - breite / 2, Oben, breite, Kappenhoehe);
         gezeigt[i]->ring->setGeometry(band);
         gezeigt[i]->ring->setKoerper(m_umriss.translated(-band.topLeft()), alsQColor(ohmex::Koerperfarbe));
         const int textbreite = 30;
@@ -123,13 +126,13 @@ void Bauteilzeichnung::anordnen()
     update();
 }
 
-QPainterPath Bauteilzeichnung::widerstandUmriss(double erster, double letzter) const
+QPainterPath Bauteilzeichnung::widerstandUmriss(const Aussenringe& a) const
 {
     // The first ring sits on the left cap, the last on the right one, the others on the neck.
-    const double links = erster - Bandbreite / 2.0 - Rundung - 2;
-    const double kappe1 = erster + Bandbreite / 2.0 + KappeNachInnen;
-    const double kappe2 = letzter - Bandbreite / 2.0 - KappeNachInnen;
-    const double rechts = letzter + Bandbreite / 2.0 + Rundung + 2;
+    const double links = a.ersterLinks - Rundung - 2;
+    const double kappe1 = a.ersterRechts + KappeNachInnen;
+    const double kappe2 = a.letzterLinks - KappeNachInnen;
+    const double rechts = a.letzterRechts + Rundung + 2;
     const double m = mitte();
     const double H = Kappenhoehe / 2.0, h = Halshoehe / 2.0;
 
@@ -154,12 +157,12 @@ QPainterPath Bauteilzeichnung::widerstandUmriss(double erster, double letzter) c
     return p;
 }
 
-QPainterPath Bauteilzeichnung::spulenUmriss(double erster, double letzter) const
+QPainterPath Bauteilzeichnung::spulenUmriss(const Aussenringe& a) const
 {
     // A lacquered coil: a barrel with full round ends, a little fuller in the middle.
     const double H = Kappenhoehe / 2.0 - 3, R = H * 0.9, bauch = 3;
-    const double links = erster - Bandbreite / 2.0 - R - 6;
-    const double rechts = letzter + Bandbreite / 2.0 + R + 6;
+    const double links = a.ersterLinks - R - 6;
+    const double rechts = a.letzterRechts + R + 6;
     const double m = mitte(), x = (links + rechts) / 2;
     QPainterPath p;
     p.moveTo(links, m);
@@ -173,11 +176,11 @@ QPainterPath Bauteilzeichnung::spulenUmriss(double erster, double letzter) const
     return p;
 }
 
-QPainterPath Bauteilzeichnung::keramikUmriss(double erster, double letzter) const
+QPainterPath Bauteilzeichnung::keramikUmriss(const Aussenringe& a) const
 {
     // An upright dipped block, wider than the rings, with softly rounded corners and
     // slightly bulging sides; the leads leave it below, outside the ring captions.
-    const double links = erster - Bandbreite / 2.0 - 28, rechts = letzter + Bandbreite / 2.0 + 28;
+    const double links = a.ersterLinks - 28, rechts = a.letzterRechts + 28;
     const double oben = Oben + 1, unten = Oben + Kappenhoehe - 6, r = 12, bauch = 2;
     QPainterPath p;
     p.moveTo(links + r, oben);
@@ -193,13 +196,13 @@ QPainterPath Bauteilzeichnung::keramikUmriss(double erster, double letzter) cons
     return p;
 }
 
-QPainterPath Bauteilzeichnung::tantalUmriss(double erster, double letzter) const
+QPainterPath Bauteilzeichnung::tantalUmriss(const Aussenringe& a) const
 {
     // A tantalum bead lying on its side: round bulb on the right, tapering to the neck on
     // the left where both leads leave it.
     const double H = Kappenhoehe / 2.0 - 1, hals = 11;
-    const double links = erster - Bandbreite / 2.0 - 22;
-    const double rechts = letzter + Bandbreite / 2.0 + 24;
+    const double links = a.ersterLinks - 22;
+    const double rechts = a.letzterRechts + 24;
     const double m = mitte(), bauch = rechts - H * 1.05;
     QPainterPath p;
     p.moveTo(links, m - hals);

@@ -25,8 +25,9 @@ public:
     Bauteilzeichnung(const QString& name, Koerperform form, QWidget* eltern);
 
     // A new ring right of the others, above `spalte` (a sibling of this drawing or any
-    // widget of the same window); the caption is named "<ring name>_Text".
-    Farbring* ringAnlegen(const QString& name, const QString& beschriftung, QWidget* spalte);
+    // widget of the same window); the caption is named "<ring name>_Text". A ring with
+    // a meaning of its own may be drawn wider (breite in pixels; 0: as the others).
+    Farbring* ringAnlegen(const QString& name, const QString& beschriftung, QWidget* spalte, int breite = 0);
     // Puts a ring above another column (pages whose kinds share a ring).
     void setSpalte(Farbring* ring, QWidget* spalte);
     QLabel* beschriftung(const Farbring* ring) const;
@@ -48,12 +49,17 @@ private:
         Farbring* ring;
         QLabel* text;
         QWidget* spalte;
+        int breite;
+    };
+    // Edges of the first and the last shown ring, where the body's ends are shaped.
+    struct Aussenringe {
+        double ersterLinks, ersterRechts, letzterLinks, letzterRechts;
     };
 
-    QPainterPath widerstandUmriss(double erster, double letzter) const;
-    QPainterPath spulenUmriss(double erster, double letzter) const;
-    QPainterPath keramikUmriss(double erster, double letzter) const;
-    QPainterPath tantalUmriss(double erster, double letzter) const;
+    QPainterPath widerstandUmriss(const Aussenringe& a) const;
+    QPainterPath spulenUmriss(const Aussenringe& a) const;
+    QPainterPath keramikUmriss(const Aussenringe& a) const;
+    QPainterPath tantalUmriss(const Aussenringe& a) const;
     // Wire leads as they leave this body: axial, both below, or both on the left.
     QVector<QRectF> draehte() const;
 

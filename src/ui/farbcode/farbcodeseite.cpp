@@ -74,29 +74,40 @@ RadioGruppe* Farbcodeseite::auswahlAnlegen(const ohmex::Spaltenbeschreibung& s, 
     return g;
 }
 
-Eingabefeld* Farbcodeseite::feldAnlegen(const QString& labelText, const Feldbeschreibung& b)
+Eingabefeld* Farbcodeseite::feldAnlegen(const Feldbeschreibung& b, Eingabefeld* anStelle)
 {
     QString labelName = b.name;
     labelName.replace(QStringLiteral("_E_"), QStringLiteral("_L_"));
-    Beschriftung(labelName, labelText, innen(), {RechtsLinks, m_rechtsY, RechtsBreite, 16});
+    const int y = anStelle ? m_beschriftungen.value(anStelle)->y() : m_rechtsY;
+    QLabel* label = Beschriftung(labelName, b.beschriftung, innen(), {RechtsLinks, y, RechtsBreite, 16});
     auto* feld = neuesFeld(b, innen());
-    feld->setGeometry(RechtsLinks, m_rechtsY + 17, RechtsBreite, 23);
-    m_rechtsY += 46;
+    feld->setGeometry(RechtsLinks, y + 17, RechtsBreite, 23);
+    m_beschriftungen.insert(feld, label);
+    if (anStelle)
+        QWidget::setTabOrder(anStelle, feld);
+    else
+        m_rechtsY += 46;
     return feld;
+}
+
+void Farbcodeseite::feldZeigen(Eingabefeld* feld, bool sichtbar)
+{
+    feld->setVisible(sichtbar);
+    m_beschriftungen.value(feld)->setVisible(sichtbar);
 }
 
 Eingabefeld* Farbcodeseite::wertfeldAnlegen(const QString& titel, const char* ersterText, const QString& hinweis,
                                             double unten, double oben, const QString& einheit,
                                             std::function<void(double)> uebernehmen)
 {
-    return feldAnlegen(titel, {.name = m_kuerzel + "_E_Wert",
-                               .beschriftung = titel,
-                               .hinweis = hinweis,
-                               .unten = unten,
-                               .oben = oben,
-                               .einheit = [einheit] { return einheit; },
-                               .uebernehmen = std::move(uebernehmen),
-                               .ersterText = ersterText});
+    return feldAnlegen({.name = m_kuerzel + "_E_Wert",
+                        .beschriftung = titel,
+                        .hinweis = hinweis,
+                        .unten = unten,
+                        .oben = oben,
+                        .einheit = [einheit] { return einheit; },
+                        .uebernehmen = std::move(uebernehmen),
+                        .ersterText = ersterText});
 }
 
 Eingabefeld* Farbcodeseite::listenfeldAnlegen(const QString& name, const QString& titel, const char* ersterText,
@@ -114,7 +125,7 @@ Eingabefeld* Farbcodeseite::listenfeldAnlegen(const QString& name, const QString
         return qs(meldung(wert, feldtext.toStdString()));
     };
     b.uebernehmen = std::move(uebernehmen);
-    return feldAnlegen(titel, b);
+    return feldAnlegen(b);
 }
 
 void Farbcodeseite::grenzenAnlegen()

@@ -48,8 +48,12 @@ protected:
         connect(g, &RadioGruppe::Click, static_cast<Seite*>(this), klick);
         return g;
     }
-    // An input field with its caption ("<k>_E_x" gets the caption "<k>_L_x"), next in the right-hand column.
-    Eingabefeld* feldAnlegen(const QString& labelText, const Feldbeschreibung& b);
+    // An input field with its row's caption ("<k>_E_x" gets the caption "<k>_L_x"), next in
+    // the right-hand column; with `anStelle` in that field's place instead, for a field shown
+    // in its stead, and after it in the Tab order.
+    Eingabefeld* feldAnlegen(const Feldbeschreibung& b, Eingabefeld* anStelle = nullptr);
+    // Shows or hides a field with its caption.
+    void feldZeigen(Eingabefeld* feld, bool sichtbar);
     // The value field "<k>_E_Wert": accepted from unten to oben (in the unit), then uebernehmen.
     // ersterText is the text of the very first start, ',' for the separator.
     Eingabefeld* wertfeldAnlegen(const QString& titel, const char* ersterText, const QString& hinweis, double unten,
@@ -86,6 +90,7 @@ private:
     QString m_kuerzel;
     const ohmex::Farbtabelle& m_tabelle;
     QHash<const Farbspalte*, int> m_breiten;
+    QHash<const Eingabefeld*, QLabel*> m_beschriftungen;
     QList<QWidget*> m_grenzenteile;
     int m_rechtsY = 4; // next free place in the right-hand column
 };

@@ -26,8 +26,18 @@ constexpr std::array<Zahlschluessel<W>, 6> Schluessel{{
     {"4_Spannung", "100", &W::Spannung_4R, true},
     {"5_Spannung", "100", &W::Spannung_5R, true},
 }};
+// The six-ring code came later: its keys follow the ring count, and a file without them
+// starts it as a first start does.
+constexpr std::array<Zahlschluessel<W>, 3> SchluesselSechs{{
+    {"6_Ringe", "47000", &W::Wert_6R},
+    {"6_Toleranz", "1", &W::Toleranz_6R},
+    {"6_TK", "50", &W::TK_6R, true},
+}};
 
 const Hilfeverweis Hilfe{"LHilfe_R", "IHilfe_R", {582, 442}, {609, 439}, 90};
+
+// Drawn wider, as on real parts, so it is not taken for a digit.
+constexpr int TK_Ringbreite = 18;
 
 } // namespace
 
@@ -46,6 +56,8 @@ void WiderstandSeite::anlegen()
     RG_R_M = spalteAnlegen(RG_R_M_Spalte, false, [this] { RG_R_MClick(); });
     RG_R_T = spalteAnlegen(RG_R_T_Spalte, false, [this] { RG_R_TClick(); });
     RG_R_U = spalteAnlegen(RG_R_U_Spalte, false, [this] { RG_R_UClick(); });
+    RG_R_TK = spalteAnlegen(RG_R_TK_Spalte, false, [this] { RG_R_TKClick(); });
+    RG_R_TK->hide();
 
     // The drawing places its rings above the columns, so these stand first.
     spaltenAnordnen();
@@ -56,6 +68,7 @@ void WiderstandSeite::anlegen()
     Shape4 = m_zeichnung->ringAnlegen(QStringLiteral("Shape4"), QStringLiteral("M"), RG_R_M);
     Shape19 = m_zeichnung->ringAnlegen(QStringLiteral("Shape19"), QStringLiteral("T"), RG_R_T);
     Shape20 = m_zeichnung->ringAnlegen(QStringLiteral("Shape20"), QStringLiteral("U"), RG_R_U);
+    Shape21 = m_zeichnung->ringAnlegen(QStringLiteral("Shape21"), QStringLiteral("TK"), RG_R_TK, TK_Ringbreite);
 
     RG_Widerstand = auswahlAnlegen(RG_Widerstand_Spalte, {}, &WiderstandSeite::RG_WiderstandClick);
 
@@ -65,7 +78,9 @@ void WiderstandSeite::anlegen()
     R_E_T = listenfeldAnlegen(
         QStringLiteral("R_E_T"), QStringLiteral("Toleranz"), "10 %",
         QStringLiteral("Eingabe der Toleranz des Widerstandes"),
-        [](double t, const std::string& text) { return R_Toleranz_zulaessig(t) ? std::string() : R_Toleranz_Meldung(text); },
+        [this](double t, const std::string& text) {
+            return R_Toleranz_zulaessig(t, ringzahl()) ? std::string() : R_Toleranz_Meldung(text, ringzahl());
+        },
         [this](double t) { R_E_T_uebernehmen(t); });
     grenzenAnlegen();
     R_E_U = listenfeldAnlegen(
@@ -73,33 +88,66 @@ void WiderstandSeite::anlegen()
         QStringLiteral("Eingabe der maximal zul\u00E4ssigen Spannung"),
         [](double u, const std::string& text) { return R_Spannung_zulaessig(u) ? std::string() : R_Spannung_Meldung(text); },
         [this](double u) { R_E_U_uebernehmen(u); });
+    // Six rings show the coefficient in the voltage field's place.
+    R_E_TK = feldAnlegen(
+        {.name = "R_E_TK",
+         .beschriftung = "Temperaturkoeffizient",
+         .hinweis = "Eingabe des Temperaturkoeffizienten",
+         .umwandlung = Umwandlung::Eigen,
+         .eigeneUmwandlung = [this](const QString& text) { return R_TK_umwandeln(text.toStdString(), dezimal()); },
+         .statt_Bereich =
+             [](double tk, const QString& feldtext) {
+                 return R_TK_zulaessig(tk) ? QString() : qs(R_TK_Meldung(feldtext.toStdString()));
+             },
+         .uebernehmen = [this](double tk) { R_E_TK_uebernehmen(tk); },
+         .ersterText = "50 ppm/K"},
+        R_E_U);
+    feldZeigen(R_E_TK, false);
 
     ereiheAnlegen(QStringLiteral("Widerstandswert in E-Reihen enthalten"));
 }
 
 // --- current code ---
 
-bool WiderstandSeite::fuenfRinge() const { return RG_Widerstand && RG_Widerstand->ItemIndex() == 1; }
+int WiderstandSeite::ringzahl() const { return ohmex::R_Ringzahl(RG_Widerstand ? RG_Widerstand->ItemIndex() : 0); }
 
-double& WiderstandSeite::aktuellerWert() { return fuenfRinge() ? Widerstand.Wert_5R : Widerstand.Wert_4R; }
+double& WiderstandSeite::aktuellerWert()
+{
+    switch (ringzahl()) {
+    case 5: return Widerstand.Wert_5R;
+    case 6: return Widerstand.Wert_6R;
+    default: return Widerstand.Wert_4R;
+    }
+}
 
 double& WiderstandSeite::aktuelleToleranz()
 {
-    return fuenfRinge() ? Widerstand.Toleranz_5R : Widerstand.Toleranz_4R;
+    switch (ringzahl()) {
+    case 5: return Widerstand.Toleranz_5R;
+    case 6: return Widerstand.Toleranz_6R;
+    default: return Widerstand.Toleranz_4R;
+    }
 }
 
 double& WiderstandSeite::aktuelleSpannung()
 {
-    return fuenfRinge() ? Widerstand.Spannung_5R : Widerstand.Spannung_4R;
+    return ringzahl() == 5 ? Widerstand.Spannung_5R : Widerstand.Spannung_4R;
 }
 
-std::string& WiderstandSeite::aktuellerRingText() { return fuenfRinge() ? R_Ring_5R : R_Ring_4R; }
+std::string& WiderstandSeite::aktuellerRingText()
+{
+    switch (ringzahl()) {
+    case 5: return R_Ring_5R;
+    case 6: return R_Ring_6R;
+    default: return R_Ring_4R;
+    }
+}
 
 // --- first start and settings ---
 
 void WiderstandSeite::ersteWerte()
 {
-    Widerstand = {39000, 47000, 5, 5, 100, 100};
+    Widerstand = {39000, 47000, 5, 5, 100, 100, 47000, 1, 50};
     felderErsteTexte();
 }
 
@@ -108,6 +156,8 @@ void WiderstandSeite::ersteAuswahl() { RG_Widerstand->setItemIndex(0); }
 void WiderstandSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
     zahlenLesen<Daten>(ini, Abschnitt, Schluessel, Widerstand, aktuell);
+    zahlenLesen<Daten>(ini, Abschnitt, SchluesselSechs, Widerstand, aktuell);
+    // The choice draws the code, so it comes once every code is read.
     auswahlLesen(ini, Abschnitt, "Ringzahl", RG_Widerstand);
 }
 
@@ -115,6 +165,7 @@ void WiderstandSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell)
 {
     zahlenSchreiben<Daten>(ini, Abschnitt, Schluessel, Widerstand, aktuell);
     auswahlSchreiben(ini, Abschnitt, "Ringzahl", RG_Widerstand);
+    zahlenSchreiben<Daten>(ini, Abschnitt, SchluesselSechs, Widerstand, aktuell);
 }
 
 // --- layout ---
@@ -122,7 +173,7 @@ void WiderstandSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell)
 void WiderstandSeite::spaltenAnordnen()
 {
     // The third digit column, when shown, pushes the rest right.
-    Farbcodeseite::spaltenAnordnen({RG_R_1, RG_R_2, RG_R_3, RG_R_M, RG_R_T, RG_R_U});
+    Farbcodeseite::spaltenAnordnen({RG_R_1, RG_R_2, RG_R_3, RG_R_M, RG_R_T, RG_R_U, RG_R_TK});
 }
 
 // --- handlers ---
@@ -132,12 +183,20 @@ void WiderstandSeite::RG_WiderstandClick()
     RG_R_1->sperren();
     RG_R_2->sperren();
 
-    RG_R_3->setVisible(fuenfRinge());
+    // Six rings carry the temperature coefficient in the place of the voltage.
+    const bool sechs = sechsRinge();
+    RG_R_3->setVisible(ringzahl() >= 5);
     RG_R_3->sperren();
+    RG_R_U->setVisible(!sechs);
+    RG_R_TK->setVisible(sechs);
     spaltenAnordnen();
     RG_R_M->sperren();
-    RG_R_T->sperren();
+    const auto toleranzGesperrt = ohmex::R_Toleranz_gesperrt(ringzahl());
+    RG_R_T->sperren(QList<int>(toleranzGesperrt.begin(), toleranzGesperrt.end()));
     RG_R_U->sperren();
+    RG_R_TK->sperren();
+    feldZeigen(R_E_U, !sechs);
+    feldZeigen(R_E_TK, sechs);
 
     const char d = dezimal();
     R_E_Wert->setText(qs(ohmex::R_Wert_Text(aktuellerWert(), d)));
@@ -145,8 +204,13 @@ void WiderstandSeite::RG_WiderstandClick()
     R_Toleranzen_berechnen();
     R_E_T->setText(qs(ohmex::R_Toleranz_Text(aktuelleToleranz(), d)));
     R_Toleranz_Farbring_setzen();
-    R_U_Berechnung();
-    R_E_U->setText(qs(ohmex::R_Spannung_Text(aktuelleSpannung(), d)));
+    if (sechs) {
+        R_TK_Berechnung();
+        R_E_TK->setText(qs(ohmex::R_TK_Text(Widerstand.TK_6R, d)));
+    } else {
+        R_U_Berechnung();
+        R_E_U->setText(qs(ohmex::R_Spannung_Text(aktuelleSpannung(), d)));
+    }
 
     R_E_Reihe();
 }
@@ -170,7 +234,7 @@ void WiderstandSeite::RG_R_MClick()
 void WiderstandSeite::RG_R_TClick()
 {
     const int punkt = RG_R_T->ItemIndex();
-    if (const auto toleranz = ohmex::R_Toleranz_aus_Punkt(punkt)) {
+    if (const auto toleranz = ohmex::R_Toleranz_aus_Punkt(punkt, ringzahl())) {
         Shape19->setFarbe(RG_R_T->farbe(punkt));
         aktuelleToleranz() = *toleranz;
     }
@@ -186,6 +250,16 @@ void WiderstandSeite::RG_R_UClick()
         aktuelleSpannung() = *spannung;
     }
     R_E_U->setText(qs(ohmex::R_Spannung_Text(aktuelleSpannung(), dezimal())));
+}
+
+void WiderstandSeite::RG_R_TKClick()
+{
+    const int punkt = RG_R_TK->ItemIndex();
+    if (const auto tk = ohmex::R_TK_aus_Punkt(punkt)) {
+        Shape21->setFarbe(RG_R_TK->farbe(punkt));
+        Widerstand.TK_6R = *tk;
+    }
+    R_E_TK->setText(qs(ohmex::R_TK_Text(Widerstand.TK_6R, dezimal())));
 }
 
 // --- display routines ---
@@ -231,7 +305,7 @@ void WiderstandSeite::R_Farbringe_setzen(double Zahl)
 
 void WiderstandSeite::R_Toleranz_Farbring_setzen()
 {
-    if (const auto zeile = ohmex::R_Toleranz_Farbring_setzen(aktuelleToleranz()))
+    if (const auto zeile = ohmex::R_Toleranz_Farbring_setzen(aktuelleToleranz(), ringzahl()))
         RG_R_T->stillSetzen(Shape19, *zeile);
 }
 
@@ -239,6 +313,12 @@ void WiderstandSeite::R_U_Berechnung()
 {
     if (const auto zeile = ohmex::R_U_Berechnung(aktuelleSpannung()))
         RG_R_U->stillSetzen(Shape20, *zeile);
+}
+
+void WiderstandSeite::R_TK_Berechnung()
+{
+    if (const auto zeile = ohmex::R_TK_Berechnung(Widerstand.TK_6R))
+        RG_R_TK->stillSetzen(Shape21, *zeile);
 }
 
 void WiderstandSeite::R_E_Reihe()
@@ -255,7 +335,10 @@ void WiderstandSeite::R_E_Wert_uebernehmen(double wert)
     R_E_Wert->setText(qs(ohmex::R_Wert_Text(wert, d)));
     R_Farbringe_setzen(wert);
     R_Toleranzen_berechnen();
-    R_U_Berechnung();
+    if (sechsRinge())
+        R_TK_Berechnung();
+    else
+        R_U_Berechnung();
     R_E_Reihe();
     R_E_Wert->setText(qs(ohmex::R_Wert_Text(wert, d)));
 }
@@ -274,4 +357,11 @@ void WiderstandSeite::R_E_U_uebernehmen(double spannung)
     aktuelleSpannung() = ganz;
     R_E_U->setText(qs(ohmex::R_Spannung_Text(ganz, dezimal())));
     R_U_Berechnung();
+}
+
+void WiderstandSeite::R_E_TK_uebernehmen(double tk)
+{
+    Widerstand.TK_6R = tk;
+    R_E_TK->setText(qs(ohmex::R_TK_Text(tk, dezimal())));
+    R_TK_Berechnung();
 }
