@@ -307,4 +307,17 @@ TEST(Sitzung, EigeneFeldtexteSindBrauchbar)
         lauf.beenden();
         EXPECT_FALSE(std::filesystem::exists(lauf.ordner() / "OhmexV121.ini.bak"));
     }
+
+    // The file a first start writes, on either separator.
+    for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
+        Programmlauf lauf(d);
+        lauf.beenden();
+        const std::string vorlage = dateiInhalt(std::filesystem::path(__FILE__).parent_path() / "daten"
+                                                / (std::string("erster_start_") + name + ".ini"));
+        ASSERT_FALSE(vorlage.empty()) << name;
+        schreibe(lauf.ordner() / "OhmexV121.ini", vorlage);
+        lauf.protokoll.leeren();
+        lauf.starten();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << name << lauf.protokoll.texte().join(" | ").toStdString();
+    }
 }
