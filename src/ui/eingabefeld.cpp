@@ -86,6 +86,18 @@ double Eingabefeld::feldwert() const
     }
 }
 
+bool Eingabefeld::nimmt(const QString& text) const
+{
+    if (m_b.eigeneTexte.contains(text))
+        return true;
+    try {
+        umwandeln(text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool Eingabefeld::auswerten()
 {
     const QString feldtext = text();

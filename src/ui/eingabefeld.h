@@ -4,6 +4,7 @@
 // message and restores the text from before the current edit.
 
 #include <QLineEdit>
+#include <QStringList>
 
 #include <functional>
 #include <limits>
@@ -34,6 +35,8 @@ struct Feldbeschreibung {
     // message then (otherwise the shared "keine Gleitkommazahl" message).
     std::function<std::optional<double>(const QString&)> eigeneUmwandlung;
     std::function<QString(const QString&)> umwandlungsmeldung;
+    // Notes the page itself shows in the field instead of a value ("unendlich").
+    QStringList eigeneTexte;
 
     // Inclusive limits and the pieces of the range message.
     double unten = -std::numeric_limits<double>::infinity();
@@ -76,6 +79,9 @@ public:
     // The current text by the field's conversion, for calculations that read other fields;
     // throws Feldfehler when it does not convert (an edit not yet confirmed with Enter).
     double feldwert() const;
+    // Whether Enter's conversion takes the text, or it is one of the page's own notes; the
+    // range and the cross checks are left out, they depend on the rest of the page.
+    bool nimmt(const QString& text) const;
     // Back to the text before the current edit (last set by the program or accepted).
     void rueckgaengig();
     // New inclusive limits, for fields whose range follows a choice on the page.

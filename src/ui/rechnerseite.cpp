@@ -145,8 +145,12 @@ void Rechnerseite::felderLesen(const ohmex::IniDatei& ini, char aktuell)
             continue;
         }
         const auto& b = w.feld->beschreibung();
+        // A stored text the field cannot take makes the file a damaged one, rather than a
+        // calculation box at start that does not say where the text came from.
+        const Eingabefeld* feld = w.feld;
         if (!b.schluessel.empty() && b.zuruecklesen)
-            w.feld->setText(qs(ini.Text_lesen(b.abschnitt, b.schluessel, b.dateiVorgabe, aktuell)));
+            w.feld->setText(qs(ini.Text_lesen(b.abschnitt, b.schluessel, b.dateiVorgabe, aktuell,
+                                              [feld](std::string_view text) { return feld->nimmt(qs(text)); })));
     }
 }
 

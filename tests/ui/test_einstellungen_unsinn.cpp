@@ -2,6 +2,7 @@
 // running program with rings from the colour table, never a crash or a hang.
 
 #include "harness.h"
+#include "texte.h"
 
 #include "core/farbcode.h"
 
@@ -218,5 +219,105 @@ TEST(Sitzung, ErsteWerteNachFehlerLassenDieDatenfileWerte)
         // Read back, the star-delta field has its one leading blank.
         for (const char* feld : f.felder)
             EXPECT_EQ(lauf.finde<QLineEdit>(feld)->text().trimmed(), ersteWerte.at(feld)) << feld;
+    }
+}
+
+// A field text no field could take is a damaged file like a number that does not convert:
+// one box naming the file, the section and the key, the file kept as a copy, and what the
+// reading reached stays while the rest gets first-start values.
+TEST(Sitzung, UnbrauchbarerFeldtextIstEineBeschaedigteDatei)
+{
+    const struct {
+        char dezimal;
+        const char* inhalt;
+        const char* stelle; // section and key as the box names them
+        const char* feld;   // a field read before the key, or the failed key's field
+        const char* feldtext;
+        bool kStromErreicht = false; // the constant-current page comes before the key
+    } faelle[] = {
+        {',', "[Spannungsteiler]\r\nEingabe_U=+-1\r\n", "[Spannungsteiler] Eingabe_U", "SpT_E_U", "12,00 V"},
+        {',', "[Spannungsteiler]\r\nEingabe_U=20,00 V\r\nEingabe_QF=viel\r\n", "[Spannungsteiler] Eingabe_QF",
+         "SpT_E_U", "20,00 V"},
+        {'.', "[Stromteiler]\r\nEingabe_UL=1,2,3 mV\r\n", "[Stromteiler] Eingabe_UL", "SpT_E_Strom_UL", "10.00 mV"},
+        {',', "[LED-Vorwiderstand]\r\nEingabe_U=9,00 V\r\nEingabe_I=+-1\r\n[kStrom]\r\nEingabe_U=15,00 V\r\n",
+         "[LED-Vorwiderstand] Eingabe_I", "LED_E_U", "9,00 V"},
+        {',', "[LED-Vorwiderstand]\r\nEingabe_Uf=\r\n", "[LED-Vorwiderstand] Eingabe_Uf", "LED_E_Uf", "1,60 V"},
+        {',', "[LM317-Berechnung]\r\nEingabe_R1=\u2014\r\n", "[LM317-Berechnung] Eingabe_R1", "LM317ner_E_R1",
+         "240,00 \u2126"},
+        {',', "[LM317-Berechnung]\r\nEingabe_Rthja=K/W\r\n", "[LM317-Berechnung] Eingabe_Rthja", nullptr, nullptr},
+        {',', "[NE555]\r\nEingabe_R2=zwei k\r\n", "[NE555] Eingabe_R2", "NE555_E_R2", "47,00 \u2126"},
+        {'.', "[kStrom]\r\nEingabe_Iq=1E999 A\r\n", "[kStrom] Eingabe_Iq", "kStrom_E_Iq", "1.00 mA", true},
+        {',', "[Stern-Dreieck]\r\nEingabe_Rs1=6,8\r\nEingabe_Rd2=  drei\r\n", "[Stern-Dreieck] Eingabe_Rd2",
+         "SD_E_Rs1", "6,8", true},
+        {',', "[Widerstand]\r\n4_Ringe=+-1\r\n", "[Widerstand] 4_Ringe", "R_E_Wert", "39,00 k\u2126"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.inhalt);
+        Programmlauf lauf(f.dezimal);
+        lauf.beenden();
+        const auto ini = lauf.ordner() / "OhmexV121.ini";
+        schreibe(ini, f.inhalt);
+        lauf.protokoll.leeren();
+        lauf.starten();
+        ASSERT_EQ(lauf.protokoll.meldungen.size(), 1) << lauf.protokoll.texte().join(" | ").toStdString();
+        const QString text = lauf.protokoll.meldungen[0].text;
+        EXPECT_EQ(lauf.protokoll.meldungen[0].titel, "Fehler");
+        EXPECT_TRUE(text.contains(QString::fromStdString(ini.string()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(f.stelle))) << text.toStdString();
+        EXPECT_TRUE(text.contains("OhmexV121.ini.bak")) << text.toStdString();
+        if (f.feld)
+            EXPECT_EQ(lauf.finde<QLineEdit>(f.feld)->text(), QString::fromUtf8(f.feldtext));
+        // Not reached: first-start values, whatever the file says further down.
+        if (!f.kStromErreicht)
+            EXPECT_EQ(lauf.finde<QLineEdit>("kStrom_E_U")->text(), mit(f.dezimal, "12,00 V"));
+
+        lauf.beenden();
+        EXPECT_EQ(dateiInhalt(lauf.ordner() / "OhmexV121.ini.bak"), f.inhalt);
+        lauf.protokoll.leeren();
+        lauf.starten();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
+    }
+}
+
+// Texts the program itself writes into its fields come back without a word about the file:
+// units and blanks, a value typed without Enter, one beyond the field's range, the divider's
+// notes instead of a value, and the free LED count left empty.
+TEST(Sitzung, EigeneFeldtexteSindBrauchbar)
+{
+    const char* faelle[] = {
+        "[Spannungsteiler]\r\nEingabe_U=15,00 V\r\nEingabe_U2=6\r\nEingabe_IR1=7 \u00B5\r\nEingabe_QF=\u2014\r\n"
+        "Eingabe_IL=unendlich\r\nEingabe_RL=negativ\r\nunbelbel=0\r\n",
+        "[Stromteiler]\r\nEingabe_UL=unendlich\r\nEingabe_RL=\u2014\r\n",
+        "[LED-Vorwiderstand]\r\nEingabe_U=   9,00 V\r\nEingabe_I=15m\r\nEingabe_Uf=99,00 V\r\nUser=\r\n",
+        "[LM317-Berechnung]\r\nEingabe_Tu=40,00 \u00B0C\r\nEingabe_Rthjc=25,00  K/W\r\nEingabe_R1=1E-3 k\u2126\r\n",
+        "[NE555]\r\nEingabe_R1=noch nicht\r\nEingabe_R2=22,00 k\u2126\r\nEingabe_C=x\r\n",
+        "[kStrom]\r\nEingabe_Uf=2,50  V\r\n",
+        "[Stern-Dreieck]\r\nEingabe_Rs1=   2,41 k\u2126\r\nEingabe_Rs3= 4,7 k\r\nEingabe_Rd1=1E30\r\n",
+        "[Dezimalseparator]\r\nDezimals=.\r\n[Spannungsteiler]\r\nEingabe_U=15.00 V\r\n",
+    };
+    for (const char* inhalt : faelle) {
+        SCOPED_TRACE(inhalt);
+        Programmlauf lauf;
+        lauf.beenden();
+        schreibe(lauf.ordner() / "OhmexV121.ini", inhalt);
+        lauf.protokoll.leeren();
+        lauf.starten();
+        for (const QString& text : lauf.protokoll.texte())
+            EXPECT_FALSE(text.contains("OhmexV121.ini")) << text.toStdString();
+        lauf.beenden();
+        EXPECT_FALSE(std::filesystem::exists(lauf.ordner() / "OhmexV121.ini.bak"));
+    }
+
+    // The file a first start writes, on either separator.
+    for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
+        Programmlauf lauf(d);
+        lauf.beenden();
+        const std::string vorlage = dateiInhalt(std::filesystem::path(__FILE__).parent_path() / "daten"
+                                                / (std::string("erster_start_") + name + ".ini"));
+        ASSERT_FALSE(vorlage.empty()) << name;
+        schreibe(lauf.ordner() / "OhmexV121.ini", vorlage);
+        lauf.protokoll.leeren();
+        lauf.starten();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << name << lauf.protokoll.texte().join(" | ").toStdString();
     }
 }

@@ -328,12 +328,15 @@ TEST(KonstantstromSeite, EinstellungenMitFehlendenOderUnsinnigenSchluesseln)
 
 TEST(KonstantstromSeite, GespeicherterUnlesbarerTextWirdEinmalGemeldet)
 {
+    // Saved without Enter, the text makes the file a damaged one at the next start: one box
+    // naming the key, and the page starts from its first-start values.
     Programmlauf lauf(',');
     lauf.tippen(lauf.finde<QLineEdit>("kStrom_E_U"), "zwoelf");
     lauf.neuStarten();
     ASSERT_EQ(lauf.protokoll.meldungen.size(), 1) << lauf.protokoll.texte().join("\n").toStdString();
-    EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains("\"Spannung U\""));
-    EXPECT_EQ(lauf.finde<QLineEdit>("kStrom_E_U")->text(), "zwoelf");
+    EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains("\"zwoelf\" ist kein brauchbarer Wert ([kStrom] Eingabe_U)"))
+        << lauf.protokoll.meldungen[0].text.toStdString();
+    EXPECT_EQ(lauf.finde<QLineEdit>("kStrom_E_U")->text(), "12,00 V");
 }
 
 TEST(KonstantstromSeite, SchaltbildErstWennDieSeiteErscheint)

@@ -526,16 +526,18 @@ TEST(LedSeite, KeineLedPasstDieAuswahlBleibtUndRIstUDurchI)
 
 TEST(LedSeite, GespeicherterTextOhneZahlGibtBeimLadenEineMeldung)
 {
-    // A text saved without Enter that does not convert: the colour check, the count check
-    // and the calculation all meet it, yet it is reported once; the choices are restored.
+    // A text saved without Enter that does not convert makes the file a damaged one: one box
+    // naming the key, and the page keeps only what it read before it.
     struct Fall {
         const char* abschnitt;
         const char* feld;
+        const char* U;
     };
     const Fall faelle[] = {
-        {"[LED-Vorwiderstand]\r\nEingabe_U=zw\u00F6lf\r\nLED-Farbe=1\r\nLED-Anzahl=2\r\n", "\"Spannung U\""},
+        {"[LED-Vorwiderstand]\r\nEingabe_U=zw\u00F6lf\r\nLED-Farbe=1\r\nLED-Anzahl=2\r\n",
+         "[LED-Vorwiderstand] Eingabe_U", "5,00 V"},
         {"[LED-Vorwiderstand]\r\nEingabe_U=24,00 V\r\nEingabe_I=\r\nLED-Farbe=1\r\nLED-Anzahl=2\r\n",
-         "\"Strom I\""},
+         "[LED-Vorwiderstand] Eingabe_I", "24,00 V"},
     };
     Programmlauf lauf;
     Ledseite t(lauf);
@@ -547,31 +549,29 @@ TEST(LedSeite, GespeicherterTextOhneZahlGibtBeimLadenEineMeldung)
         ASSERT_EQ(lauf.protokoll.texte().size(), 1) << lauf.protokoll.texte().join("|").toStdString();
         EXPECT_TRUE(lauf.protokoll.texte()[0].contains(QString::fromUtf8(f.feld)))
             << lauf.protokoll.texte()[0].toStdString();
-        EXPECT_EQ(t.farbe()->ItemIndex(), 1);
-        EXPECT_EQ(t.anzahl()->ItemIndex(), 2);
+        EXPECT_EQ(t.text("LED_E_U"), QString::fromUtf8(f.U));
+        EXPECT_EQ(t.farbe()->ItemIndex(), 0);
+        EXPECT_EQ(t.anzahl()->ItemIndex(), 0);
     }
 }
 
 TEST(LedSeite, AnzahlOhneLesbareSpannungGiltTrotzdem)
 {
     // U emptied without Enter, then three LEDs chosen: the count cannot be checked, but the
-    // next entry is checked and computed for the three LEDs the page shows.
-    for (const bool neustart : {false, true}) {
-        Programmlauf lauf;
-        Ledseite t(lauf);
-        lauf.tippen(t.feld("LED_E_U"), "");
-        lauf.klicken("RG_LED_Anzahl_2");
-        if (neustart)
-            lauf.neuStarten();
-        ASSERT_GE(lauf.protokoll.texte().size(), 1);
-        EXPECT_EQ(t.anzahl()->ItemIndex(), 2);
-        EXPECT_EQ(t.seite()->LED_Vorwiderstand.Anzahl_LED, 3) << neustart;
-        lauf.protokoll.leeren();
-        lauf.eingeben("LED_E_U", "12");
-        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join("|").toStdString();
-        EXPECT_EQ(t.R(), QString::fromUtf8("720,00|") + Ohm) << neustart;
-        lauf.eingeben("LED_E_U", "4");
-        EXPECT_EQ(lauf.protokoll.meldungen.size(), 1);
-        EXPECT_EQ(t.text("LED_E_U"), QString::fromUtf8("12,00 V"));
-    }
+    // next entry is checked and computed for the three LEDs the page shows. (Saved so, the
+    // empty U makes a damaged file at the next start: GespeicherterTextOhneZahl...)
+    Programmlauf lauf;
+    Ledseite t(lauf);
+    lauf.tippen(t.feld("LED_E_U"), "");
+    lauf.klicken("RG_LED_Anzahl_2");
+    ASSERT_GE(lauf.protokoll.texte().size(), 1);
+    EXPECT_EQ(t.anzahl()->ItemIndex(), 2);
+    EXPECT_EQ(t.seite()->LED_Vorwiderstand.Anzahl_LED, 3);
+    lauf.protokoll.leeren();
+    lauf.eingeben("LED_E_U", "12");
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join("|").toStdString();
+    EXPECT_EQ(t.R(), QString::fromUtf8("720,00|") + Ohm);
+    lauf.eingeben("LED_E_U", "4");
+    EXPECT_EQ(lauf.protokoll.meldungen.size(), 1);
+    EXPECT_EQ(t.text("LED_E_U"), QString::fromUtf8("12,00 V"));
 }

@@ -496,14 +496,15 @@ TEST(TeilerSeite, EinstellungenLesen)
     }
     EXPECT_DOUBLE_EQ(t.lauf.finde<TeilerSeite>("TabSheet6")->Spannungsteiler.Ratio1, 2.5);
 
-    // A stored text that does not convert: one message naming the field, the program runs.
+    // A stored text that does not convert: a damaged file, one message naming the key; the
+    // program runs, and what follows the key is not read.
     std::ofstream(t.lauf.ordner() / "OhmexV121.ini", std::ios::binary)
         << "[Spannungsteiler]\r\nEingabe_U2=fünf\r\nunbelbel=1\r\n";
     t.lauf.protokoll.leeren();
     t.lauf.starten();
     ASSERT_EQ(t.meldungen().size(), 1);
-    EXPECT_TRUE(t.meldungen()[0].contains("\"U2\"")) << t.meldungen()[0].toStdString();
-    EXPECT_EQ(t.gruppe("SpT_RG_unbel_bel")->ItemIndex(), 1);
+    EXPECT_TRUE(t.meldungen()[0].contains("[Spannungsteiler] Eingabe_U2")) << t.meldungen()[0].toStdString();
+    EXPECT_EQ(t.gruppe("SpT_RG_unbel_bel")->ItemIndex(), 0);
 }
 
 TEST(TeilerSeite, EinstellungenNichtErreicht)

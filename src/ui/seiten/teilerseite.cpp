@@ -62,6 +62,9 @@ Eingabefeld* TeilerSeite::feldAnlegen(Feldzeile z, QWidget* eltern)
         const QString e = qs(ohmex::Teiler_Einheit(z.groesse));
         z.b.einheit = [e] { return e; };
     }
+    // What Teiler_Text shows instead of a value may be saved and read back.
+    for (const std::string_view hinweis : {ohmex::Teiler_ohneWert, ohmex::Teiler_negativ, ohmex::Teiler_unendlich})
+        z.b.eigeneTexte.append(qs(hinweis));
     // The accepted value first becomes the field's canonical text, then the field's effect runs.
     z.b.uebernehmen = [this, feld = z.feld, g = z.groesse, wirkung = z.wirkung](double wert) {
         zeigen(this->*feld, wert, g);
