@@ -159,6 +159,11 @@ void Eingabefeld::ablehnen(const QString& meldung)
     rueckgaengig();
 }
 
+QString Eingabefeld::aufbewahrterText() const
+{
+    return nimmt(text()) || !nimmt(m_vorBearbeitung) ? text() : m_vorBearbeitung;
+}
+
 void Eingabefeld::rueckgaengig()
 {
     m_nutzerAenderung = false;

@@ -82,6 +82,9 @@ public:
     // Whether Enter's conversion takes the text, or it is one of the page's own notes; the
     // range and the cross checks are left out, they depend on the rest of the page.
     bool nimmt(const QString& text) const;
+    // The text the settings file keeps: the shown one when the field takes it, else the one
+    // before the unconfirmed edit, so a half-typed entry at exit cannot spoil the next start.
+    QString aufbewahrterText() const;
     // Back to the text before the current edit (last set by the program or accepted).
     void rueckgaengig();
     // New inclusive limits, for fields whose range follows a choice on the page.

@@ -163,7 +163,8 @@ void Rechnerseite::felderSchreiben(ohmex::IniDatei& ini) const
         }
         const auto& b = w.feld->beschreibung();
         if (!b.schluessel.empty())
-            ini.schreiben(b.abschnitt, b.schluessel, w.feld->text().toStdString());
+            ini.schreiben(b.abschnitt, b.schluessel,
+                         (b.zuruecklesen ? w.feld->aufbewahrterText() : w.feld->text()).toStdString());
     }
 }
 

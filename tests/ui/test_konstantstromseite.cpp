@@ -326,17 +326,21 @@ TEST(KonstantstromSeite, EinstellungenMitFehlendenOderUnsinnigenSchluesseln)
     EXPECT_EQ(s.ergebnis("R1"), " 120,00|" + Ohm);
 }
 
-TEST(KonstantstromSeite, GespeicherterUnlesbarerTextWirdEinmalGemeldet)
+TEST(KonstantstromSeite, UnbestaetigterUnlesbarerTextWirdNichtGespeichert)
 {
-    // Saved without Enter, the text makes the file a damaged one at the next start: one box
-    // naming the key, and the page starts from its first-start values.
+    // A text left without Enter that the field cannot take is not what the file keeps: the
+    // last accepted text is, so the next start neither complains nor loses the pages after it.
     Programmlauf lauf(',');
+    lauf.eingeben("kStrom_E_U", "15");
     lauf.tippen(lauf.finde<QLineEdit>("kStrom_E_U"), "zwoelf");
     lauf.neuStarten();
-    ASSERT_EQ(lauf.protokoll.meldungen.size(), 1) << lauf.protokoll.texte().join("\n").toStdString();
-    EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains("\"zwoelf\" ist kein brauchbarer Wert ([kStrom] Eingabe_U)"))
-        << lauf.protokoll.meldungen[0].text.toStdString();
-    EXPECT_EQ(lauf.finde<QLineEdit>("kStrom_E_U")->text(), "12,00 V");
+    EXPECT_TRUE(lauf.protokoll.meldungen.empty()) << lauf.protokoll.texte().join("\n").toStdString();
+    EXPECT_EQ(lauf.finde<QLineEdit>("kStrom_E_U")->text(), "15,00 V");
+    // A text it can take is kept as it stands, confirmed or not.
+    lauf.tippen(lauf.finde<QLineEdit>("kStrom_E_U"), "9");
+    lauf.neuStarten();
+    EXPECT_TRUE(lauf.protokoll.meldungen.empty()) << lauf.protokoll.texte().join("\n").toStdString();
+    EXPECT_EQ(lauf.finde<QLineEdit>("kStrom_E_U")->text(), "9");
 }
 
 TEST(KonstantstromSeite, SchaltbildErstWennDieSeiteErscheint)
