@@ -17,6 +17,7 @@
 #include "ui/seiten/ledseite.h"
 #include "ui/seiten/lm317seite.h"
 #include "ui/seiten/ne555seite.h"
+#include "ui/seiten/normwerteseite.h"
 #include "ui/seiten/smdseite.h"
 #include "ui/seiten/sterndreieckseite.h"
 #include "ui/seiten/teilerseite.h"
@@ -52,6 +53,7 @@ const Hilfeverweis HilfeLm317{"LHilfe_LM317", "ILHilfe_LM317", {590, 462}, {616,
 const Hilfeverweis HilfeNe555{"LHilfe_NE555", "IHilfe_NE555", {590, 462}, {616, 458}, 160};
 const Hilfeverweis HilfeKonstStrom{"LHilfe_konstStrom", "IHilfe_konstStrom", {590, 462}, {616, 458}, 170};
 const Hilfeverweis HilfeSternDreieck{"LHilfe_SternDreieck", "IHilfe_SternDreieck", {590, 462}, {616, 458}, 180};
+const Hilfeverweis HilfeNormwerte{"LHilfe_Normwerte", "IHilfe_Normwerte", {590, 462}, {616, 458}, 200};
 
 // Hints and places of single radio items, set once at start.
 struct Radiovorbereitung {
@@ -200,6 +202,8 @@ void TForm1::seitenAnlegen()
     PageControl1->addTab(m_ne555, QStringLiteral("NE555 Berechnung"));
     PageControl1->addTab(m_kStrom, QStringLiteral("konst. Stromquelle"));
     PageControl1->addTab(m_sternDreieck, QStringLiteral("Stern-/Dreieckwandlung"));
+    m_normwerte = new NormwerteSeite(A, HilfeNormwerte, nullptr);
+    PageControl1->addTab(m_normwerte, QStringLiteral("Normwerte"));
 
     // The transfer buttons hand a resistance to the E-series page, which then shows itself.
     connect(m_toleranz, &ToleranzSeite::anzeigenGewuenscht, this, [this] { PageControl1->setCurrentIndex(1); });
@@ -208,6 +212,24 @@ void TForm1::seitenAnlegen()
     connect(m_lm317, &Lm317Seite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
     connect(m_kStrom, &KonstantstromSeite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
     connect(m_smd, &SmdSeite::widerstandUebergeben, m_toleranz, &ToleranzSeite::Wert_uebernehmen);
+
+    // The standard-value search: asked for by three pages, its choice goes back to them.
+    connect(m_normwerte, &NormwerteSeite::anzeigenGewuenscht, this, [this] { PageControl1->setCurrentIndex(8); });
+    connect(m_teiler, &TeilerSeite::normwerteGewuenscht, m_normwerte, &NormwerteSeite::teilerSuchen);
+    connect(m_lm317, &Lm317Seite::normwerteGewuenscht, m_normwerte, &NormwerteSeite::lm317Suchen);
+    connect(m_ne555, &Ne555Seite::normwerteGewuenscht, m_normwerte, &NormwerteSeite::ne555Suchen);
+    connect(m_normwerte, &NormwerteSeite::teilerUebergeben, this, [this](double R1, double R2) {
+        PageControl1->setCurrentIndex(2);
+        m_teiler->normwerteUebernehmen(R1, R2);
+    });
+    connect(m_normwerte, &NormwerteSeite::lm317Uebergeben, this, [this](double R1, double R2) {
+        PageControl1->setCurrentIndex(4);
+        m_lm317->normwerteUebernehmen(R1, R2);
+    });
+    connect(m_normwerte, &NormwerteSeite::ne555Uebergeben, this, [this](double R1, double R2, double C) {
+        PageControl1->setCurrentIndex(5);
+        m_ne555->normwerteUebernehmen(R1, R2, C);
+    });
 
     for (auto* seite : findChildren<Rechnerseite*>())
         connect(seite, &Rechnerseite::hilfeAngefordert, this, &TForm1::Hilfe_anzeigen);
@@ -364,6 +386,7 @@ void TForm1::Eingabefelder_laden()
     m_ne555->ersteWerte();
     m_kStrom->ersteWerte();
     m_sternDreieck->ersteWerte();
+    m_normwerte->ersteWerte();
     m_smd->ersteWerte();
     // Each colour-code page draws itself when its first selection is made on it.
     PageControl2->setCurrentIndex(1);
@@ -414,6 +437,8 @@ std::vector<TForm1::Leseschritt> TForm1::leseschritte()
         {[this](const ohmex::IniDatei& ini, char c) { m_kStrom->einstellungenLesen(ini, c); }, [this] { m_kStrom->ersteWerte(); }},
         {[this](const ohmex::IniDatei& ini, char c) { m_sternDreieck->einstellungenLesen(ini, c); },
          [this] { m_sternDreieck->ersteWerte(); }},
+        {[this](const ohmex::IniDatei& ini, char c) { m_normwerte->einstellungenLesen(ini, c); },
+         [this] { m_normwerte->ersteWerte(); }},
         {[this](const ohmex::IniDatei& ini, char) {
              PageControl1->setCurrentIndex(ini.Ganzzahl_lesen("Register", "Karte", 1));
              PageControl2->setCurrentIndex(ini.Ganzzahl_lesen("Register2", "Karte", 0));
@@ -495,6 +520,7 @@ void TForm1::IniFileschreiben()
     ini.Trennzeichen_schreiben(aktuell);
     // Last, so the sections before keep the order files have always had.
     m_smd->einstellungenSchreiben(ini, aktuell);
+    m_normwerte->einstellungenSchreiben(ini, aktuell);
     ini.speichern(datei);
 }
 
@@ -522,6 +548,8 @@ void TForm1::FormKeyDown()
         Hilfekontext_oeffnen(HilfeSmd.kontext); // came after the numbering of the topics
     else if (haupt >= 1 && haupt <= 7)
         Hilfekontext_oeffnen(110 + 10 * haupt);
+    else if (haupt == 8)
+        Hilfekontext_oeffnen(HilfeNormwerte.kontext);
 }
 
 void TForm1::Hilfekontext_oeffnen(int kontext)

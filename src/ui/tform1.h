@@ -24,6 +24,7 @@ class KonstantstromSeite;
 class LedSeite;
 class Lm317Seite;
 class Ne555Seite;
+class NormwerteSeite;
 class Seitenreiter;
 class SmdSeite;
 class SternDreieckSeite;
@@ -121,4 +122,5 @@ private:
     Ne555Seite* m_ne555 = nullptr;
     KonstantstromSeite* m_kStrom = nullptr;
     SternDreieckSeite* m_sternDreieck = nullptr;
+    NormwerteSeite* m_normwerte = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/seiten/lm317seite.h"
 
 #include "core/inidatei.h"
+#include "core/lm317.h"
 #include "core/zahlen.h"
 #include "ui/bilder.h"
 #include "ui/eingabefeld.h"
@@ -51,6 +52,7 @@ Lm317Seite::Lm317Seite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern
     : Rechnerseite("TabSheet8", hilfe, eltern), m_dezimal(dezimal)
 {
     steuerelementeAnlegen();
+    normwerteKnopfAnlegen();
 }
 
 void Lm317Seite::steuerelementeAnlegen()
@@ -366,4 +368,34 @@ void Lm317Seite::einstellungenSchreiben(ohmex::IniDatei& ini, char) const
     text("Eingabe_Rthja", LM317ner_E_Rthja);
     ini.Ganzzahl_schreiben(Abschnitt, "Reglerart", RG_317ner_Reglerart->ItemIndex());
     ini.Ganzzahl_schreiben(Abschnitt, "Gehaeuse", LM317_CB_Gehaeuse->currentIndex());
+}
+
+void Lm317Seite::normwerteKnopfAnlegen()
+{
+    LM317_B_Normwerte = new QPushButton(QStringLiteral("Normwerte suchen"), innen());
+    LM317_B_Normwerte->setObjectName(QStringLiteral("LM317_B_Normwerte"));
+    LM317_B_Normwerte->setGeometry(14, 458, 150, 26);
+    LM317_B_Normwerte->setToolTip(
+        QStringLiteral("Widerst\u00E4nde R1 und R2 aus E-Reihen oder dem Vorrat f\u00FCr U2 auf der Seite Normwerte suchen"));
+    connect(LM317_B_Normwerte, &QPushButton::clicked, this,
+            [this] { rechnen([this] { emit normwerteGewuenscht(LM317ner_E_U2->feldwert()); }); });
+}
+
+void Lm317Seite::normwerteUebernehmen(double R1, double R2)
+{
+    const char d = m_dezimal.toLatin1();
+    if (RG_317ner_Reglerart->ItemIndex() != ohmex::LM317_Spannungsregler)
+        RG_317ner_Reglerart->setItemIndex(ohmex::LM317_Spannungsregler);
+    LM317ner_E_R1->setText(qs(ohmex::Zahlenausgabe(R1, d)) + QString::fromUtf8("\u2126"));
+    // U2 with as many decimals as the R2 computed back from its text needs to show R2 itself.
+    const double U2 = ohmex::LM317_Ausgangsspannung(R1, R2);
+    std::string text;
+    for (int stellen = 2; stellen <= 12; ++stellen) {
+        text = ohmex::FestText(U2, stellen, d);
+        const double zurueck = (ohmex::TextZuZahl(text, d) / ohmex::LM317_Referenzspannung - 1) * R1;
+        if (ohmex::Zahlenausgabe(zurueck, d) == ohmex::Zahlenausgabe(R2, d))
+            break;
+    }
+    LM317ner_E_U2->setText(qs(text) + QStringLiteral(" V"));
+    LM317_Berechnung();
 }

@@ -45,9 +45,15 @@ public:
     // Part of the page's state since its first version; nothing reads it.
     int Zurueck = 0;
 
+    // Standard values chosen for R1 and R2 (Ω): R1 into its field, U2 from both, so the
+    // computed R2 shows the chosen value.
+    void normwerteUebernehmen(double R1, double R2);
+
 signals:
     // A resistance in ohms for the E-series page.
     void widerstandUebergeben(double ohm);
+    // The output voltage U2 (V) for the standard-value search.
+    void normwerteGewuenscht(double U2);
 
 private:
     void steuerelementeAnlegen();
@@ -56,6 +62,7 @@ private:
     void LM317_CB_GehaeuseChange();
     void LM317ner_C_IsoChange();
     void BitBtn3Click();
+    void normwerteKnopfAnlegen();
     // Circuit picture and R1 row for the chosen circuit.
     void Reglerart_anzeigen();
     // The circuit chosen without its click, before the package handler computes the page.
@@ -84,4 +91,5 @@ private:
     QLineEdit* LM317_E_KK = nullptr;
     QLabel* Label138 = nullptr;
     QPushButton* BitBtn3 = nullptr;
+    QPushButton* LM317_B_Normwerte = nullptr;
 };

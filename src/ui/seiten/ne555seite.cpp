@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ Ne555Seite::Ne555Seite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern
     : Rechnerseite("TabSheet9", hilfe, eltern), m_dezimal(dezimal)
 {
     steuerelementeAnlegen();
+    normwerteKnopfAnlegen();
 }
 
 QString Ne555Seite::Wert_Text(double wert, const QString& einheit) const
@@ -238,4 +240,31 @@ void Ne555Seite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) cons
     ini.schreiben("NE555", "Tast", RG_NE555_Tast->eintrag(0)->text().toStdString());
     ini.Ganzzahl_schreiben("NE555", "asta_mono", RG_NE555_Multiart->ItemIndex());
     ini.Ganzzahl_schreiben("NE555", "Tastverh", RG_NE555_Tast->ItemIndex());
+}
+
+void Ne555Seite::normwerteKnopfAnlegen()
+{
+    auto* knopf = new QPushButton(QStringLiteral("Normwerte suchen"), innen());
+    knopf->setObjectName(QStringLiteral("NE555_B_Normwerte"));
+    knopf->setGeometry(Links, 402, 150, 26);
+    knopf->setToolTip(QStringLiteral(
+        "R1, R2 und C aus E-Reihen oder dem Vorrat f\u00FCr Frequenz und Tastverh\u00E4ltnis auf der Seite Normwerte suchen"));
+    // The astable circuit with free duty, whatever the page shows now.
+    connect(knopf, &QPushButton::clicked, this, [this] {
+        rechnen([this] {
+            const ohmex::NE555_Zeiten z = ohmex::NE555_astabil(NE555.asta_R1, NE555_E_R2->feldwert(), NE555.asta_C);
+            emit normwerteGewuenscht(z.F, z.t1 / (z.t1 + z.t2));
+        });
+    });
+}
+
+void Ne555Seite::normwerteUebernehmen(double R1, double R2, double C)
+{
+    NE555.asta_R1 = R1;
+    NE555.asta_C = C;
+    NE555_E_R2->setText(Wert_Text(R2, Ohm));
+    RG_NE555_Tast->stillSetzen(0);
+    RG_NE555_Multiart->stillSetzen(0);
+    // Writes R1 and C from the record and computes.
+    RG_NE555_MultiartClick();
 }

@@ -35,6 +35,14 @@ public:
 
     Daten NE555;
 
+    // Standard values chosen for the astable circuit: R1, R2 (Ω) and C (F).
+    void normwerteUebernehmen(double R1, double R2, double C);
+
+signals:
+    // Frequency (Hz) and share of the high time (fraction) of the astable circuit for the
+    // standard-value search.
+    void normwerteGewuenscht(double f, double tastgrad);
+
 private:
     void RG_NE555_MultiartClick();
     void RG_NE555_TastClick();
@@ -45,6 +53,7 @@ private:
     void NE555_E_C_uebernehmen(double wert);
 
     void steuerelementeAnlegen();
+    void normwerteKnopfAnlegen();
     QString Wert_Text(double wert, const QString& einheit) const;
 
     QChar m_dezimal;

@@ -52,6 +52,7 @@ TeilerSeite::TeilerSeite(QChar dezimal, const Hilfeverweis& hilfe, QWidget* elte
     Anfangstexte_setzen();
     Ladevorgang laden(m_laden);
     Ansicht_setzen();
+    normwerteKnopfAnlegen();
 }
 
 // --- controls ---
@@ -605,4 +606,29 @@ void TeilerSeite::einstellungenSchreiben(ohmex::IniDatei& ini, char aktuell) con
     ini.Ganzzahl_schreiben(AbschnittStrom, "Last", SpT_RG_SpannungStrom->ItemIndex());
     ini.Zahl_schreiben(AbschnittStrom, "Ratio1", Spannungsteiler.Ratio1, aktuell);
     ini.Zahl_schreiben(AbschnittStrom, "Ratio2", Spannungsteiler.Ratio2, aktuell);
+}
+
+void TeilerSeite::normwerteKnopfAnlegen()
+{
+    SpT_B_Normwerte = new QPushButton(QStringLiteral("Normwerte suchen"), innen());
+    SpT_B_Normwerte->setObjectName(QStringLiteral("SpT_B_Normwerte"));
+    SpT_B_Normwerte->setGeometry(BildLage.x(), BildLage.bottom() + 6, 150, 26);
+    SpT_B_Normwerte->setToolTip(
+        QStringLiteral("Widerst\u00E4nde aus E-Reihen oder dem Vorrat f\u00FCr U und U2 auf der Seite Normwerte suchen"));
+    connect(SpT_B_Normwerte, &QPushButton::clicked, this, [this] {
+        rechnen([this] {
+            const double U = lesen(SpT_E_U);
+            const double U2 = lesen(SpT_E_U2);
+            emit normwerteGewuenscht(U, U2);
+        });
+    });
+}
+
+void TeilerSeite::normwerteUebernehmen(double R1, double R2)
+{
+    if (stromteiler())
+        SpT_RG_SpannungStrom->setItemIndex(0);
+    zeigen(SpT_E_R1, R1, G::Widerstand);
+    zeigen(SpT_E_R2, R2, G::Widerstand);
+    R2_eingegeben();
 }
