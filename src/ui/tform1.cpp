@@ -66,7 +66,8 @@ struct Radiovorbereitung {
 const std::vector<Radiovorbereitung>& radiovorbereitungen()
 {
     static const std::vector<Radiovorbereitung> tabelle = {
-        {"RG_Toleranzen_EReihen", {">20%", "20%", "10%", "5%", "2%", "1%"}, {18, 83, 148, 213, 278, 343}, {{5, 50}}},
+        {"RG_Toleranzen_EReihen", {">20%", "20%", "10%", "5%", "2%", "1%", "0,5%"}, {18, 80, 142, 204, 266, 328, 390},
+         {{5, 50}, {6, 56}}},
         {"RG_Toleranzen_Auswahl",
          {"Widerstand ausw\u00E4hlen", "Spulen ausw\u00E4hlen", "Kondensator ausw\u00E4hlen"},
          {15, 60, 105},

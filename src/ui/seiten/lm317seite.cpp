@@ -374,7 +374,7 @@ void Lm317Seite::normwerteKnopfAnlegen()
 {
     LM317_B_Normwerte = new QPushButton(QStringLiteral("Normwerte suchen"), innen());
     LM317_B_Normwerte->setObjectName(QStringLiteral("LM317_B_Normwerte"));
-    LM317_B_Normwerte->setGeometry(14, 458, 150, 26);
+    LM317_B_Normwerte->setGeometry(400, 458, 160, 26);
     LM317_B_Normwerte->setToolTip(
         QStringLiteral("Widerst\u00E4nde R1 und R2 aus E-Reihen oder dem Vorrat f\u00FCr U2 auf der Seite Normwerte suchen"));
     connect(LM317_B_Normwerte, &QPushButton::clicked, this,

@@ -102,8 +102,8 @@ void ToleranzSeite::steuerelementeAnlegen()
     QWidget* p = innen();
 
     RG_Toleranzen_EReihen = new RadioGruppe(QStringLiteral("RG_Toleranzen_EReihen"), QStringLiteral(" E-Reihen "),
-                                            {"E 3", "E 6", "E 12", "E 24", "E 48", "E 96"}, 6, p);
-    RG_Toleranzen_EReihen->setGeometry(14, 8, 410, 48);
+                                            {"E 3", "E 6", "E 12", "E 24", "E 48", "E 96", "E 192"}, 7, p);
+    RG_Toleranzen_EReihen->setGeometry(14, 8, 450, 48);
     RG_Toleranzen_EReihen->setToolTip(
         QStringLiteral("E-Reihe ausw\u00E4hlen - fett gedruckt = Bauteilwert in dieser E-Reihe enthalten"));
     connect(RG_Toleranzen_EReihen, &RadioGruppe::Click, this, &ToleranzSeite::RG_Toleranzen_EReihenClick);
@@ -261,7 +261,7 @@ void ToleranzSeite::Toleranz_Berechnung(std::span<const double> EReihe)
                                    maxF, m_dezimal.toLatin1(), istAktiv());
     if (!erg.gueltig)
         return;
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < ohmex::Reihenzahl; ++r)
         RG_Toleranzen_EReihen->setEintragFett(r, erg.fett[r]);
     ergebnisfeldFuellen(RE_Toleranz_parallel, erg.parallel);
     ergebnisfeldFuellen(RE_Toleranz_seriell, erg.reihe);
