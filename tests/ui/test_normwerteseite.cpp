@@ -315,3 +315,23 @@ TEST(NormwerteSeite, BildJederAufgabe)
     }
     QApplication::setPalette(hell);
 }
+
+TEST(NormwerteSeite, UnsinnImAbschnittGibtGueltigeAuswahl)
+{
+    Programmlauf lauf;
+    lauf.beenden();
+    std::ofstream(lauf.ordner() / ohmex::IniDateiName, std::ios::binary)
+        << "\xEF\xBB\xBF[Normwerte]\r\nAufgabe=9\r\nBauteil=-1\r\nReihe=x\r\nAnzahl=2\r\nWert_R=0\r\n"
+           "Vorrat_R=1k\\n2,2k\\\\\r\n[Register]\r\nKarte=8\r\n[Dezimalseparator]\r\nDezimals=,\r\n";
+    lauf.starten();
+    EXPECT_EQ(index(lauf, "NW_RG_Aufgabe"), 3);
+    EXPECT_EQ(index(lauf, "NW_RG_Bauteil"), 0);
+    EXPECT_EQ(index(lauf, "NW_RG_Reihe"), 3);
+    EXPECT_EQ(index(lauf, "NW_RG_Anzahl"), 2);
+    EXPECT_EQ(lauf.finde<QPlainTextEdit>("NW_E_Vorrat")->toPlainText(), "1k\n2,2k\\");
+    EXPECT_FALSE(ergebnisse(lauf).isEmpty());
+    // A value outside the field's limits is not shown.
+    lauf.klicken("NW_RG_Aufgabe_0");
+    EXPECT_EQ(text(lauf, "NW_E_Wert"), QString::fromUtf8("1,00 \u2126"));
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+}

@@ -500,35 +500,41 @@ void NormwerteSeite::ersteWerte()
 void NormwerteSeite::einstellungenLesen(const ohmex::IniDatei& ini, char aktuell)
 {
     m_laden = true;
-    const auto index = [&](const char* schluessel, int vorgabe, int anzahl) {
-        return std::clamp(ini.Ganzzahl_lesen(Abschnitt, schluessel, vorgabe, vorgabe), 0, anzahl - 1);
-    };
-    NW_RG_Aufgabe->setItemIndex(index("Aufgabe", 0, 4));
-    NW_RG_Bauteil->setItemIndex(index("Bauteil", 0, 3));
-    NW_RG_Reihe->setItemIndex(index("Reihe", 3, 8));
-    NW_RG_Anzahl->setItemIndex(index("Anzahl", 1, 3));
-    m_wert = {ini.Zahl_lesen(Abschnitt, "Wert_R", "4700", aktuell), ini.Zahl_lesen(Abschnitt, "Wert_L", "1E-4", aktuell),
-              ini.Zahl_lesen(Abschnitt, "Wert_C", "1E-7", aktuell)};
-    for (double& w : m_wert)
-        if (!(w >= 1e-27 && w <= 1e27))
-            w = 1;
-    const auto text = [&](Eingabefeld* f, const char* schluessel, const char* vorgabe) {
-        f->setText(qs(ini.Text_lesen(Abschnitt, schluessel, vorgabe, aktuell)));
-    };
-    setzen(NW_E_Wert, m_wert[static_cast<std::size_t>(bauteil())], einheit(bauteil()));
-    text(NW_E_U, "Eingabe_U", "12,00 V");
-    text(NW_E_U2, "Eingabe_U2", "5,00 V");
-    text(NW_E_F, "Eingabe_F", "1,00 kHz");
-    text(NW_E_Tast, "Eingabe_Tast", "60,00 %");
-    text(NW_E_Rmin, "Eingabe_Rmin", "1,00 k\u2126");
-    text(NW_E_Rmax, "Eingabe_Rmax", "1,00 M\u2126");
-    text(NW_E_Cmin, "Eingabe_Cmin", "1,00 nF");
-    text(NW_E_Cmax, "Eingabe_Cmax", "100,00 \u00B5F");
-    m_vorrat = {unmaskiert(ini.Rohtext_lesen(Abschnitt, "Vorrat_R", "")),
-                unmaskiert(ini.Rohtext_lesen(Abschnitt, "Vorrat_L", "")),
-                unmaskiert(ini.Rohtext_lesen(Abschnitt, "Vorrat_C", ""))};
-    m_vorratArt = bauteil();
-    NW_E_Vorrat->setPlainText(m_vorrat[static_cast<std::size_t>(m_vorratArt)]);
+    // A key that does not convert ends the reading; the page must not stay silent after it.
+    try {
+        const auto index = [&](const char* schluessel, int vorgabe, int anzahl) {
+            return std::clamp(ini.Ganzzahl_lesen(Abschnitt, schluessel, vorgabe, vorgabe), 0, anzahl - 1);
+        };
+        NW_RG_Aufgabe->setItemIndex(index("Aufgabe", 0, 4));
+        NW_RG_Bauteil->setItemIndex(index("Bauteil", 0, 3));
+        NW_RG_Reihe->setItemIndex(index("Reihe", 3, 8));
+        NW_RG_Anzahl->setItemIndex(index("Anzahl", 1, 3));
+        m_wert = {ini.Zahl_lesen(Abschnitt, "Wert_R", "4700", aktuell), ini.Zahl_lesen(Abschnitt, "Wert_L", "1E-4", aktuell),
+                  ini.Zahl_lesen(Abschnitt, "Wert_C", "1E-7", aktuell)};
+        for (double& w : m_wert)
+            if (!(w >= 1e-27 && w <= 1e27))
+                w = 1;
+        const auto text = [&](Eingabefeld* f, const char* schluessel, const char* vorgabe) {
+            f->setText(qs(ini.Text_lesen(Abschnitt, schluessel, vorgabe, aktuell)));
+        };
+        setzen(NW_E_Wert, m_wert[static_cast<std::size_t>(bauteil())], einheit(bauteil()));
+        text(NW_E_U, "Eingabe_U", "12,00 V");
+        text(NW_E_U2, "Eingabe_U2", "5,00 V");
+        text(NW_E_F, "Eingabe_F", "1,00 kHz");
+        text(NW_E_Tast, "Eingabe_Tast", "60,00 %");
+        text(NW_E_Rmin, "Eingabe_Rmin", "1,00 k\u2126");
+        text(NW_E_Rmax, "Eingabe_Rmax", "1,00 M\u2126");
+        text(NW_E_Cmin, "Eingabe_Cmin", "1,00 nF");
+        text(NW_E_Cmax, "Eingabe_Cmax", "100,00 \u00B5F");
+        m_vorrat = {unmaskiert(ini.Rohtext_lesen(Abschnitt, "Vorrat_R", "")),
+                    unmaskiert(ini.Rohtext_lesen(Abschnitt, "Vorrat_L", "")),
+                    unmaskiert(ini.Rohtext_lesen(Abschnitt, "Vorrat_C", ""))};
+        m_vorratArt = bauteil();
+        NW_E_Vorrat->setPlainText(m_vorrat[static_cast<std::size_t>(m_vorratArt)]);
+    } catch (...) {
+        m_laden = false;
+        throw;
+    }
     m_laden = false;
     ansichtSetzen();
     vorratZeigen();
