@@ -307,6 +307,13 @@ TEST(NormwerteSeite, BildJederAufgabe)
             ergebnisse(lauf);
             Bild_speichern(lauf.fenster(), QStringLiteral("normwerte_%1_%2").arg(a).arg(QLatin1String(name)));
         }
+        lauf.klicken("NW_RG_Aufgabe_0");
+        lauf.klicken("NW_RG_Reihe_7");
+        lauf.finde<QPlainTextEdit>("NW_E_Vorrat")->setPlainText("1k; 2,2k; 3,3k\n4,7k 10k 22k");
+        QTest::keyClick(lauf.finde<QPlainTextEdit>("NW_E_Vorrat"), Qt::Key_Return);
+        ergebnisse(lauf);
+        Bild_speichern(lauf.fenster(), QStringLiteral("normwerte_vorrat_%1").arg(QLatin1String(name)));
+        lauf.klicken("NW_RG_Reihe_3");
         for (int s : {2, 4, 5}) {
             haupt->setCurrentIndex(s);
             QCoreApplication::processEvents();
