@@ -365,6 +365,34 @@ TEST(Normwert_Wert, WerteWiederholtUndVorratMitBeliebigenWerten)
     EXPECT_TRUE(Normwert_Wert(krumm, 3, 3, 1000).empty());
 }
 
+// Small stocks of round values hit many exact and near-exact ties across connections; the
+// search must order them exactly as the full sort does.
+TEST(Normwert_Wert, GleichstaendeInZufaelligenVorraetenWieBeiVollerSuche)
+{
+    const double auswahl[] = {1, 1.5, 2, 2.2, 3, 3.3, 4, 4.7, 5, 6, 8, 10, 12, 15, 20, 24};
+    std::uint64_t s = 12345;
+    const auto zufall = [&s](std::uint64_t n) {
+        s = s * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<std::size_t>((s >> 33) % n);
+    };
+    for (int runde = 0; runde < 40; ++runde) {
+        std::vector<double> roh;
+        const std::size_t anzahl = 4 + zufall(5);
+        for (std::size_t k = 0; k < anzahl; ++k)
+            roh.push_back(auswahl[zufall(std::size(auswahl))] * 1000);
+        const std::vector<double> vorrat = Normwerte_Menge(roh);
+        // Targets that some connections meet exactly: a sum, a parallel pair, a value itself.
+        const double a = vorrat[zufall(vorrat.size())], b = vorrat[zufall(vorrat.size())];
+        for (const double ziel : {a + b, a * b / (a + b), a, a + a * b / (a + b), 2500.0}) {
+            for (const int art : {ArtR, ArtC}) {
+                SCOPED_TRACE(testing::Message() << "Runde " << runde << " Ziel " << ziel << " Art " << art);
+                gleicheListen(Normwert_Wert(vorrat, art, 3, ziel), wertAlle(vorrat, art, 3, ziel), Normaufgabe::Wert,
+                              art);
+            }
+        }
+    }
+}
+
 TEST(Normwert_Wert, AbbruchGibtNichts)
 {
     const std::atomic<bool> abbruch{true};
