@@ -410,13 +410,13 @@ void NormwerteSeite::suchen()
         --m_laufend;
         if (nummer == m_nummer) {
             m_ergebnisAufgabe = a;
-            ergebnisZeigen(nummer, *ergebnis);
+            ergebnisZeigen(*ergebnis);
         }
     });
     faden->start();
 }
 
-void NormwerteSeite::ergebnisZeigen(std::uint64_t, const Ergebnis& e)
+void NormwerteSeite::ergebnisZeigen(const Ergebnis& e)
 {
     m_loesungen = e.loesungen;
     NW_L_Ergebnisse->clear();

@@ -82,7 +82,7 @@ private:
     void ansichtSetzen();
     void vorratZeigen();
     void vorratBestaetigen();
-    void ergebnisZeigen(std::uint64_t nummer, const Ergebnis& e);
+    void ergebnisZeigen(const Ergebnis& e);
     void Uebernehmen();
     int bauteil() const;
     ohmex::Normaufgabe aufgabe() const;
