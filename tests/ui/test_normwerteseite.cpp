@@ -2,14 +2,17 @@
 // NE555 pages, the stock with a bad entry, the section [Normwerte] over a restart.
 
 #include "harness.h"
+#include "texte.h"
 
 #include "core/ereihen.h"
 #include "core/normwerte.h"
 #include "core/toleranzsuche.h"
 #include "core/zahlen.h"
+#include "ui/eingabefeld.h"
 #include "ui/radiogruppe.h"
 #include "ui/seiten/normwerteseite.h"
 #include "ui/seitenreiter.h"
+#include "ui/tform1.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,12 +22,14 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int SeiteNormwerte = 8;
+constexpr int SeiteNormwerte = TForm1::Normwerte;
 
 NormwerteSeite* seite(const Programmlauf& lauf) { return lauf.finde<NormwerteSeite>("TabSheet12"); }
 
@@ -44,13 +49,6 @@ QStringList ergebnisse(const Programmlauf& lauf)
 QString text(const Programmlauf& lauf, const char* feld) { return lauf.finde<QLineEdit>(feld)->text(); }
 
 int index(const Programmlauf& lauf, const char* gruppe) { return lauf.finde<RadioGruppe>(gruppe)->ItemIndex(); }
-
-QString mit(char dezimal, const char* t)
-{
-    QString s = QString::fromUtf8(t);
-    s.replace(',', QChar(dezimal));
-    return s;
-}
 
 QStringList kernzeilen(const std::vector<ohmex::Normloesung>& l, ohmex::Normaufgabe a, int art, char d)
 {
@@ -102,7 +100,7 @@ TEST(NormwerteSeite, TeilerHinUndZurueck)
 {
     Programmlauf lauf;
     auto* haupt = lauf.finde<Seitenreiter>("PageControl1");
-    haupt->setCurrentIndex(2);
+    haupt->setCurrentIndex(TForm1::Teiler);
     lauf.eingeben("SpT_E_U", "9");
     lauf.eingeben("SpT_E_U2", "3,3");
     lauf.klicken("SpT_B_Normwerte");
@@ -119,7 +117,7 @@ TEST(NormwerteSeite, TeilerHinUndZurueck)
     // The second line back: the divider shows its parts and computes its real U2.
     lauf.finde<QListWidget>("NW_L_Ergebnisse")->setCurrentRow(1);
     lauf.klicken("NW_B_Uebernehmen");
-    EXPECT_EQ(haupt->currentIndex(), 2);
+    EXPECT_EQ(haupt->currentIndex(), TForm1::Teiler);
     EXPECT_EQ(text(lauf, "SpT_E_R1"), QString::fromStdString(ohmex::Zahlenausgabe(loesungen[1].teile[0], ',')) + "\u2126");
     EXPECT_EQ(text(lauf, "SpT_E_R2"), QString::fromStdString(ohmex::Zahlenausgabe(loesungen[1].teile[1], ',')) + "\u2126");
     EXPECT_EQ(text(lauf, "SpT_E_U2"), QString::fromStdString(ohmex::Zahlenausgabe(loesungen[1].wert, ',')) + "V");
@@ -130,7 +128,7 @@ TEST(NormwerteSeite, LM317HinUndZurueck)
 {
     Programmlauf lauf;
     auto* haupt = lauf.finde<Seitenreiter>("PageControl1");
-    haupt->setCurrentIndex(4);
+    haupt->setCurrentIndex(TForm1::Lm317);
     lauf.eingeben("LM317ner_E_U1", "15");
     lauf.eingeben("LM317ner_E_U2", "9,5");
     lauf.klicken("LM317_B_Normwerte");
@@ -141,7 +139,7 @@ TEST(NormwerteSeite, LM317HinUndZurueck)
     EXPECT_EQ(ergebnisse(lauf), kernzeilen(loesungen, ohmex::Normaufgabe::LM317, 0, ','));
 
     lauf.klicken("NW_B_Uebernehmen");
-    EXPECT_EQ(haupt->currentIndex(), 4);
+    EXPECT_EQ(haupt->currentIndex(), TForm1::Lm317);
     const auto& l = loesungen[0];
     EXPECT_EQ(text(lauf, "LM317ner_E_R1"), QString::fromStdString(ohmex::Zahlenausgabe(l.teile[0], ',')) + "\u2126");
     // R2 is an output of the page: it shows the chosen value.
@@ -155,7 +153,7 @@ TEST(NormwerteSeite, NE555HinUndZurueck)
 {
     Programmlauf lauf;
     auto* haupt = lauf.finde<Seitenreiter>("PageControl1");
-    haupt->setCurrentIndex(5);
+    haupt->setCurrentIndex(TForm1::Ne555);
     lauf.eingeben("NE555_E_R1", "10k");
     lauf.eingeben("NE555_E_R2", "20k");
     lauf.eingeben("NE555_E_C", "100n");
@@ -178,7 +176,7 @@ TEST(NormwerteSeite, NE555HinUndZurueck)
     const QStringList neu = ergebnisse(lauf);
     ASSERT_FALSE(neu.isEmpty());
     lauf.klicken("NW_B_Uebernehmen");
-    EXPECT_EQ(haupt->currentIndex(), 5);
+    EXPECT_EQ(haupt->currentIndex(), TForm1::Ne555);
     const QString anfang = neu[0].left(neu[0].indexOf("  f ="));
     EXPECT_TRUE(anfang.startsWith("R1 ")) << anfang.toStdString();
     EXPECT_EQ(text(lauf, "NE555_E_F").trimmed(), "1,00");
@@ -261,7 +259,7 @@ TEST(NormwerteSeite, DateiOhneAbschnittGibtErsteWerte)
     Programmlauf lauf;
     lauf.beenden();
     std::ofstream(lauf.ordner() / ohmex::IniDateiName, std::ios::binary)
-        << "\xEF\xBB\xBF[Register]\r\nKarte=8\r\n[Dezimalseparator]\r\nDezimals=,\r\n";
+        << "\xEF\xBB\xBF[Register]\r\nKarte=" << SeiteNormwerte << "\r\n[Dezimalseparator]\r\nDezimals=,\r\n";
     lauf.starten();
     EXPECT_EQ(lauf.finde<Seitenreiter>("PageControl1")->currentIndex(), SeiteNormwerte);
     EXPECT_EQ(index(lauf, "NW_RG_Aufgabe"), 0);
@@ -314,7 +312,7 @@ TEST(NormwerteSeite, BildJederAufgabe)
         ergebnisse(lauf);
         Bild_speichern(lauf.fenster(), QStringLiteral("normwerte_vorrat_%1").arg(QLatin1String(name)));
         lauf.klicken("NW_RG_Reihe_3");
-        for (int s : {2, 4, 5}) {
+        for (int s : {TForm1::Toleranz, TForm1::Teiler, TForm1::Lm317, TForm1::Ne555}) {
             haupt->setCurrentIndex(s);
             QCoreApplication::processEvents();
             Bild_speichern(lauf.fenster(), QStringLiteral("seite_%1_%2").arg(s).arg(QLatin1String(name)));
@@ -341,4 +339,85 @@ TEST(NormwerteSeite, UnsinnImAbschnittGibtGueltigeAuswahl)
     lauf.klicken("NW_RG_Aufgabe_0");
     EXPECT_EQ(text(lauf, "NW_E_Wert"), QString::fromUtf8("1,00 \u2126"));
     EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+}
+
+// The stock reads the letter code printed on parts; the fields keep the one parser.
+TEST(NormwerteSeite, VorratLiestKenncode)
+{
+    Programmlauf lauf;
+    lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(SeiteNormwerte);
+    lauf.klicken("NW_RG_Reihe_7");
+    lauf.klicken("NW_RG_Anzahl_0");
+    auto* vorrat = lauf.finde<QPlainTextEdit>("NW_E_Vorrat");
+    vorrat->setPlainText("4k7 10k; 2M2\nR47");
+    QTest::keyClick(vorrat, Qt::Key_Return);
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
+    const QStringList zeilen = ergebnisse(lauf);
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_TRUE(zeilen[0].startsWith("4,7k ")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[0].endsWith("+0,00 %")) << zeilen[0].toStdString();
+    lauf.eingeben("NW_E_Wert", "4k7");
+    EXPECT_EQ(text(lauf, "NW_E_Wert"), QString::fromUtf8("47,00 \u2126"));
+}
+
+namespace {
+
+std::string Inhalt(const std::filesystem::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+// A file from before the page keeps its layout; the page's section is appended after the rest.
+TEST(NormwerteSeite, AeltereDateiBekommtDenAbschnittAmEnde)
+{
+    const auto daten = std::filesystem::path(__FILE__).parent_path() / "daten";
+    for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
+        SCOPED_TRACE(d);
+        const std::string neu = Inhalt(daten / (std::string("alle_seiten_") + name + ".ini"));
+        const auto abschnitt = neu.find("[Normwerte]\r\n");
+        ASSERT_NE(abschnitt, std::string::npos);
+        Programmlauf lauf(d);
+        lauf.beenden();
+        std::ofstream(lauf.ordner() / ohmex::IniDateiName, std::ios::binary) << neu.substr(0, abschnitt);
+        std::ofstream(lauf.ordner() / ohmex::DatenfileName, std::ios::binary)
+            << Inhalt(daten / (std::string("alle_seiten_") + name + ".dat"));
+        lauf.starten();
+        EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
+        lauf.beenden();
+        EXPECT_EQ(Inhalt(lauf.ordner() / ohmex::IniDateiName), neu);
+    }
+}
+
+// Tab walks the page as it reads: the choices, the shown fields, the stock, the list, the
+// button and the help link; every field row has a caption in plain text.
+TEST(NormwerteSeite, TabFolgtDerSeiteUndJedeZeileHatIhreBeschriftung)
+{
+    Programmlauf lauf;
+    lauf.fenster()->activateWindow();
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == lauf.fenster(); }, 1000);
+    lauf.finde<Seitenreiter>("PageControl1")->setCurrentIndex(SeiteNormwerte);
+    lauf.klicken("NW_RG_Aufgabe_1");
+    ergebnisse(lauf);
+    const QStringList erwartet = {"NW_RG_Aufgabe_1", "NW_RG_Bauteil_0", "NW_RG_Reihe_3",  "NW_E_U",
+                                  "NW_E_U2",         "NW_E_Rmin",       "NW_E_Rmax",      "NW_E_Vorrat",
+                                  "NW_L_Ergebnisse", "NW_B_Uebernehmen", "LHilfe_Normwerte"};
+    auto* start = lauf.finde<QWidget>("NW_RG_Aufgabe_1");
+    start->setFocus(Qt::TabFocusReason);
+    QStringList gegangen = {QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
+    for (qsizetype i = 1; i < erwartet.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        gegangen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    EXPECT_EQ(gegangen, erwartet);
+
+    for (auto* f : seite(lauf)->findChildren<Eingabefeld*>()) {
+        const QString b = f->beschreibung().beschriftung;
+        EXPECT_FALSE(b.isEmpty()) << f->objectName().toStdString();
+        EXPECT_FALSE(b.contains('<')) << f->objectName().toStdString();
+    }
+    EXPECT_FALSE(lauf.finde<QWidget>("NW_E_Vorrat")->accessibleName().isEmpty());
+    EXPECT_FALSE(lauf.finde<QWidget>("NW_L_Ergebnisse")->accessibleName().isEmpty());
 }

@@ -552,7 +552,7 @@ TEST(ToleranzSeite, SpaltenStehenAufDenTabstoppsUndNichtsWirdAbgeschnitten)
 }
 
 // "E 192" is the seventh item: its bold mark, its neighbours and pairs within half a percent.
-TEST(Toleranzseite, E192AlsSiebteReihe)
+TEST(ToleranzSeite, E192AlsSiebteReihe)
 {
     Programmlauf lauf;
     Toleranzseite t(lauf);

@@ -295,10 +295,6 @@ void NormwerteSeite::anlegen()
     NW_B_Uebernehmen->setToolTip(QStringLiteral("Die gew\u00E4hlte Kombination auf die Seite der Aufgabe \u00FCbernehmen"));
     NW_B_Uebernehmen->setEnabled(false);
     NW_L_Status = Beschriftung(QStringLiteral("NW_L_Status"), {}, p, {156, 428, 420, 20});
-    // The help link below everything else comes last with Tab, too.
-    if (auto* hilfe = findChild<QLabel*>(Hilfe.labelName))
-        setTabOrder(NW_B_Uebernehmen, hilfe);
-
     connect(NW_RG_Aufgabe, &RadioGruppe::Click, this, [this] {
         ansichtSetzen();
         suchen();
@@ -312,6 +308,18 @@ void NormwerteSeite::anlegen()
     connect(NW_RG_Anzahl, &RadioGruppe::Click, this, &NormwerteSeite::suchen);
     connect(NW_B_Uebernehmen, &QPushButton::clicked, this, &NormwerteSeite::Uebernehmen);
     connect(NW_L_Ergebnisse, &QListWidget::itemActivated, this, &NormwerteSeite::Uebernehmen);
+}
+
+void NormwerteSeite::showEvent(QShowEvent* ereignis)
+{
+    Rechnerseite::showEvent(ereignis);
+    // The help link below everything else comes last with Tab, too; only inside the window
+    // does the focus chain have an end to put it at.
+    if (!m_hilfeZuletzt) {
+        m_hilfeZuletzt = true;
+        if (auto* hilfe = findChild<QLabel*>(Hilfe.labelName))
+            setTabOrder(NW_B_Uebernehmen, hilfe);
+    }
 }
 
 void NormwerteSeite::vorratAnlegen(QWidget* eltern)

@@ -71,6 +71,9 @@ signals:
     void lm317Uebergeben(double R1, double R2);
     void ne555Uebergeben(double R1, double R2, double C);
 
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
     struct Ergebnis {
         std::vector<ohmex::Normloesung> loesungen;
@@ -103,6 +106,7 @@ private:
     Sollwerte m_soll;
     std::array<QString, 3> m_vorrat; // R, L, C
     int m_vorratArt = 0;             // which list the stock field shows
+    bool m_hilfeZuletzt = false;     // the help link moved to the end of the Tab order
 
     std::uint64_t m_nummer = 0;
     int m_laufend = 0;
