@@ -238,17 +238,17 @@ std::vector<Normloesung> wertsuche(std::span<const double> v, int maxTeile, doub
     return beste.ergebnis(abbruch);
 }
 
-// R1, R2 from one set; the output rises with R2 for each R1.
+// R1 from one set, R2 from another (both ascending); the output rises with R2 for each R1.
 template <class Ausgang>
-std::vector<Normloesung> widerstandspaar(std::span<const double> v, double ziel, Ausgang ausgang,
-                                         const std::atomic<bool>* abbruch)
+std::vector<Normloesung> widerstandspaar(std::span<const double> r1, std::span<const double> r2, double ziel,
+                                         Ausgang ausgang, const std::atomic<bool>* abbruch)
 {
     Bestenliste beste;
-    const std::size_t N = v.size();
-    for (std::size_t i = 0; i < N && !abgebrochen(abbruch); ++i) {
-        const auto g = [&](std::size_t j) { return ausgang(v[i], v[j]); };
+    const std::size_t N = r2.size();
+    for (std::size_t i = 0; i < r1.size() && !abgebrochen(abbruch); ++i) {
+        const auto g = [&](std::size_t j) { return ausgang(r1[i], r2[j]); };
         umKreuzung(0, N, kreuzung(0, N, ziel, g), [&](std::size_t j) {
-            const Normloesung l = loesung(Schaltung::Einzeln, 2, v[i], v[j], 0, g(j), ziel);
+            const Normloesung l = loesung(Schaltung::Einzeln, 2, r1[i], r2[j], 0, g(j), ziel);
             if (stufe(l.rang) > beste.grenze())
                 return false;
             beste.einfuegen(l);
@@ -533,14 +533,15 @@ std::vector<Normloesung> Normwert_Teiler(std::span<const double> menge, double U
 {
     if (!(U2 > 0) || !(U2 < U) || !std::isfinite(U))
         return {};
-    return widerstandspaar(menge, U2, [U](double R1, double R2) { return Teiler_U2(U, R1, R2); }, abbruch);
+    return widerstandspaar(menge, menge, U2, [U](double R1, double R2) { return Teiler_U2(U, R1, R2); }, abbruch);
 }
 
-std::vector<Normloesung> Normwert_LM317(std::span<const double> menge, double U2, const std::atomic<bool>* abbruch)
+std::vector<Normloesung> Normwert_LM317(std::span<const double> r1, std::span<const double> r2, double U2,
+                                        const std::atomic<bool>* abbruch)
 {
     if (!(U2 > LM317_Referenzspannung) || !std::isfinite(U2))
         return {};
-    return widerstandspaar(menge, U2, LM317_Ausgangsspannung, abbruch);
+    return widerstandspaar(r1, r2, U2, LM317_Ausgangsspannung, abbruch);
 }
 
 double NE555_Tastgrad(double R1, double R2) { return (R1 + R2) / (R1 + 2 * R2); }

@@ -104,8 +104,9 @@ double Teiler_U2(double U, double R1, double R2);
 std::vector<Normloesung> Normwert_Teiler(std::span<const double> menge, double U, double U2,
                                          const std::atomic<bool>* abbruch = nullptr);
 
-// LM317 output U2 = 1,25 V · (1 + R2 / R1) (V) with R1, R2 from menge (Ω). Empty unless U2 > 1,25 V.
-std::vector<Normloesung> Normwert_LM317(std::span<const double> menge, double U2,
+// LM317 output U2 = 1,25 V · (1 + R2 / R1) (V) with R1 from r1 and R2 from r2 (Ω, each
+// ascending without repeats). Empty unless U2 > 1,25 V.
+std::vector<Normloesung> Normwert_LM317(std::span<const double> r1, std::span<const double> r2, double U2,
                                         const std::atomic<bool>* abbruch = nullptr);
 
 // NE555 astable: frequency f (Hz) and share of the high time d = (R1 + R2) / (R1 + 2·R2)

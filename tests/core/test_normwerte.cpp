@@ -75,11 +75,12 @@ std::vector<Normloesung> wertAlle(const std::vector<double>& v, int art, int max
 }
 
 template <class Ausgang>
-std::vector<Normloesung> paarAlle(const std::vector<double>& v, double ziel, Ausgang ausgang)
+std::vector<Normloesung> paarAlle(const std::vector<double>& r1, const std::vector<double>& r2, double ziel,
+                                  Ausgang ausgang)
 {
     std::vector<Normloesung> alle;
-    for (const double R1 : v)
-        for (const double R2 : v)
+    for (const double R1 : r1)
+        for (const double R2 : r2)
             alle.push_back(mitWert(Schaltung::Einzeln, 2, R1, R2, 0, ausgang(R1, R2), ziel));
     return besteVonAllen(std::move(alle));
 }
@@ -448,7 +449,7 @@ TEST(Normwert_Teiler, ErsteZeileIstDasOptimumWieBeiVollerSuche)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.U2);
         gleicheListen(Normwert_Teiler(e24, f.U, f.U2),
-                      paarAlle(e24, f.U2, [&](double R1, double R2) { return Teiler_U2(f.U, R1, R2); }),
+                      paarAlle(e24, e24, f.U2, [&](double R1, double R2) { return Teiler_U2(f.U, R1, R2); }),
                       Normaufgabe::Teiler, ArtR);
     }
     // Half the voltage: R1 = R2 exactly, the smallest pair first.
@@ -465,14 +466,25 @@ TEST(Normwert_LM317, ErsteZeileIstDasOptimumWieBeiVollerSuche)
     const auto e24 = Normwerte_Bereich(E24, 100, 10000);
     for (const double U2 : {5.0, 3.3, 12.0, 2.5, 1.3, 30.0}) {
         SCOPED_TRACE(U2);
-        gleicheListen(Normwert_LM317(e24, U2), paarAlle(e24, U2, LM317_Ausgangsspannung), Normaufgabe::LM317, ArtR);
+        gleicheListen(Normwert_LM317(e24, e24, U2), paarAlle(e24, e24, U2, LM317_Ausgangsspannung),
+                      Normaufgabe::LM317, ArtR);
+    }
+    // R1 from a narrower set than R2, as the page hands them: every R1 of the list is from it.
+    const auto r1 = Normwerte_Bereich(E24, 100, 1000), r2 = Normwerte_Bereich(E24, 100, 1e6);
+    for (const double U2 : {5.0, 30.0, 1.3}) {
+        SCOPED_TRACE(U2);
+        const auto liste = Normwert_LM317(r1, r2, U2);
+        gleicheListen(liste, paarAlle(r1, r2, U2, LM317_Ausgangsspannung), Normaufgabe::LM317, ArtR);
+        for (const auto& l : liste)
+            EXPECT_LE(l.teile[0], 1000);
     }
     // The page's own arithmetic backwards: the R2 it computes for U2 gives U2 again.
     LM317_Eingaben e;
     e.U2 = 5;
     e.R1 = 240;
     EXPECT_DOUBLE_EQ(LM317_Ausgangsspannung(240, LM317_Berechnung(e).R2), 5);
-    EXPECT_TRUE(Normwert_LM317(e24, 1.25).empty());
+    EXPECT_TRUE(Normwert_LM317(e24, e24, 1.25).empty());
+    EXPECT_TRUE(Normwert_LM317({}, e24, 5).empty());
 }
 
 TEST(Normwert_NE555, ErsteZeileIstDasOptimumWieBeiVollerSuche)

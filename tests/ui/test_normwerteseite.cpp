@@ -135,7 +135,9 @@ TEST(NormwerteSeite, LM317HinUndZurueck)
     EXPECT_EQ(haupt->currentIndex(), SeiteNormwerte);
     EXPECT_EQ(index(lauf, "NW_RG_Aufgabe"), 2);
     EXPECT_EQ(text(lauf, "NW_E_U2"), "9,50 V");
-    const auto loesungen = ohmex::Normwert_LM317(ohmex::Normwerte_Bereich(3, 1e3, 1e6), 9.5);
+    // R1 only in the range the LM317 page takes.
+    const auto loesungen =
+        ohmex::Normwert_LM317(ohmex::Normwerte_Bereich(3, 1e3, 1e4), ohmex::Normwerte_Bereich(3, 1e3, 1e6), 9.5);
     EXPECT_EQ(ergebnisse(lauf), kernzeilen(loesungen, ohmex::Normaufgabe::LM317, 0, ','));
 
     lauf.klicken("NW_B_Uebernehmen");

@@ -111,7 +111,8 @@ void Lm317Seite::anlegen()
     Label128 = feld(&S::LM317ner_E_R1, 3, "\u2126",
                     {.name = "LM317ner_E_R1", .beschriftung = "Widerstand R1", .bezeichnung = "R1",
                      .hinweis = QStringLiteral("Widerstand zwischen Ausgang und ADJ (\u00FCblich 240 \u2126)"),
-                     .unten = 100, .oben = 10000, .einheit = einheit(QStringLiteral("\u2126")),
+                     .unten = ohmex::LM317_R1_unten, .oben = ohmex::LM317_R1_oben,
+                     .einheit = einheit(QStringLiteral("\u2126")),
                      .abschnitt = Abschnitt, .schluessel = "Eingabe_R1", .dateiVorgabe = "240,00",
                      .ersterText = "240,00 \u2126"});
     Label128->setObjectName("Label128");

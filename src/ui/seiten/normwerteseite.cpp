@@ -412,7 +412,7 @@ void NormwerteSeite::suchen()
 
     // Every value is read here, on this thread; the worker gets copies.
     double ziel = 0, U = 0, tastgrad = 0;
-    std::vector<double> menge, kondensatoren;
+    std::vector<double> menge, kondensatoren, r1;
     const bool gelesen = rechnen([&] {
         if (a == A::Wert) {
             ziel = wert(NW_E_Wert);
@@ -428,15 +428,21 @@ void NormwerteSeite::suchen()
         } else {
             ziel = wert(NW_E_F);
             tastgrad = wert(NW_E_Tast) / 100;
-            double Cmin = wert(NW_E_Cmin), Cmax = wert(NW_E_Cmax);
-            // Only what the NE555 page takes.
-            Rmin = std::max(Rmin, ohmex::NE555_R_unten);
-            Rmax = std::min(Rmax, ohmex::NE555_R_oben);
-            Cmin = std::max(Cmin, ohmex::NE555_C_unten);
-            Cmax = std::min(Cmax, ohmex::NE555_C_oben);
-            kondensatoren = reihe == ReiheVorrat ? vorrat(ohmex::ArtC) : ohmex::Normwerte_Bereich(reihe, Cmin, Cmax);
+            kondensatoren = reihe == ReiheVorrat ? vorrat(ohmex::ArtC)
+                                                 : ohmex::Normwerte_Bereich(reihe, wert(NW_E_Cmin), wert(NW_E_Cmax));
         }
         menge = reihe == ReiheVorrat ? vorrat(ohmex::ArtR) : ohmex::Normwerte_Bereich(reihe, Rmin, Rmax);
+        // Only parts the receiving page takes: its fields would refuse any other.
+        const auto innerhalb = [](std::vector<double>& werte, double unten, double oben) {
+            std::erase_if(werte, [=](double w) { return w < unten || w > oben; });
+        };
+        if (a == A::LM317) {
+            r1 = menge;
+            innerhalb(r1, ohmex::LM317_R1_unten, ohmex::LM317_R1_oben);
+        } else if (a == A::NE555) {
+            innerhalb(menge, ohmex::NE555_R_unten, ohmex::NE555_R_oben);
+            innerhalb(kondensatoren, ohmex::NE555_C_unten, ohmex::NE555_C_oben);
+        }
     });
     if (!gelesen)
         return;
@@ -456,10 +462,14 @@ void NormwerteSeite::suchen()
                                              : "Im eingestellten Bereich liegt kein Wert der Reihe.";
             return;
         }
+        if (a == A::LM317 && r1.empty()) {
+            e.meldung = "Kein Wert f\u00FCr R1 zwischen 100 \u2126 und 10 k\u2126, die die Seite LM317 nimmt.";
+            return;
+        }
         switch (a) {
         case A::Wert: e.loesungen = ohmex::Normwert_Wert(menge, art, maxTeile, ziel, stopp); break;
         case A::Teiler: e.loesungen = ohmex::Normwert_Teiler(menge, U, ziel, stopp); break;
-        case A::LM317: e.loesungen = ohmex::Normwert_LM317(menge, ziel, stopp); break;
+        case A::LM317: e.loesungen = ohmex::Normwert_LM317(r1, menge, ziel, stopp); break;
         case A::NE555: e.loesungen = ohmex::Normwert_NE555(menge, kondensatoren, ziel, tastgrad, stopp); break;
         }
         e.zeilen = ohmex::Normwert_Liste(e.loesungen, a, art, dezimal);
