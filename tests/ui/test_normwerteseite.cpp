@@ -309,7 +309,7 @@ TEST(NormwerteSeite, BildJederAufgabe)
         }
         lauf.klicken("NW_RG_Aufgabe_0");
         lauf.klicken("NW_RG_Reihe_7");
-        lauf.finde<QPlainTextEdit>("NW_E_Vorrat")->setPlainText("1k; 2,2k; 3,3k\n4,7k 10k 22k");
+        lauf.finde<QPlainTextEdit>("NW_E_Vorrat")->setPlainText("1k; 2k2; 3,3k\n4k7 10k 22k");
         QTest::keyClick(lauf.finde<QPlainTextEdit>("NW_E_Vorrat"), Qt::Key_Return);
         ergebnisse(lauf);
         Bild_speichern(lauf.fenster(), QStringLiteral("normwerte_vorrat_%1").arg(QLatin1String(name)));
