@@ -42,24 +42,24 @@ std::optional<double> normiert(double v)
 
 } // namespace
 
-std::array<bool, 6> E_Reihen_enthalten(double wert)
+std::array<bool, 7> E_Reihen_enthalten(double wert)
 {
-    std::array<bool, 6> enthalten{};
+    std::array<bool, 7> enthalten{};
     const auto v = normiert(wert);
     if (!v)
         return enthalten;
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < Reihenzahl; ++r)
         for (double eintrag : Reihe(r))
             if (std::fabs(eintrag - *v) <= 0.0001)
                 enthalten[r] = true;
     return enthalten;
 }
 
-std::vector<std::string> E_Reihe_Liste(double wert, const std::array<std::string_view, 6>& zeilen)
+std::vector<std::string> E_Reihe_Liste(double wert, const std::array<std::string_view, 7>& zeilen)
 {
     std::vector<std::string> liste;
     const auto enthalten = E_Reihen_enthalten(wert);
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < Reihenzahl; ++r)
         if (enthalten[r])
             liste.emplace_back(zeilen[r]);
     if (liste.empty())
@@ -68,7 +68,7 @@ std::vector<std::string> E_Reihe_Liste(double wert, const std::array<std::string
 }
 
 std::vector<std::string> E_Reihe_Liste(std::string_view feldtext, char dezimal,
-                                       const std::array<std::string_view, 6>& zeilen)
+                                       const std::array<std::string_view, 7>& zeilen)
 {
     try {
         return E_Reihe_Liste(Zahleneingabe(feldtext, dezimal), zeilen);

@@ -86,22 +86,22 @@ int Farbziffer(Farbe farbe);
 // Row 0..12 of the table whose ring colour this is, or none.
 std::optional<int> Zeile_der_Farbe(Farbe farbe, const Farbtabelle& tabelle = FarbenWiderstand);
 
-// Which of E3, E6, E12, E24, E48, E96 (index 0..5) hold the value (any unit): scaled by
-// tens into 0.1 ... 100 and compared with each entry within 0.0001. Values <= 0 or not
+// Which of E3, E6, E12, E24, E48, E96, E192 (index 0..6) hold the value (any unit): scaled
+// by tens into 0.1 ... 100 and compared with each entry within 0.0001. Values <= 0 or not
 // finite are in no series.
-std::array<bool, 6> E_Reihen_enthalten(double wert);
+std::array<bool, 7> E_Reihen_enthalten(double wert);
 
 // Shown as one entry when the value is in no series (CR inside, four lines on screen).
 inline constexpr std::string_view KeinerEReiheText =
     "    Wert ist in\r    k e i n e r\r    E-Reihe\r    enthalten";
 
 // Entries of an " in E-Reihe " list: the page's line for each series holding the value
-// (zeilen[0] for E3 ... zeilen[5] for E96), or the single KeinerEReiheText.
-std::vector<std::string> E_Reihe_Liste(double wert, const std::array<std::string_view, 6>& zeilen);
+// (zeilen[0] for E3 ... zeilen[6] for E192), or the single KeinerEReiheText.
+std::vector<std::string> E_Reihe_Liste(double wert, const std::array<std::string_view, 7>& zeilen);
 
 // The same for the value field's text ("4,70 kΩ"); a text that is no number is in no series.
 std::vector<std::string> E_Reihe_Liste(std::string_view feldtext, char dezimal,
-                                       const std::array<std::string_view, 6>& zeilen);
+                                       const std::array<std::string_view, 7>& zeilen);
 
 // --- ring arithmetic shared by the three pages ---
 //

@@ -71,10 +71,10 @@ Nennwerte C_Spannungswerte(int art);
 
 // --- texts ---
 
-// The page's lines for E3 ... E96 (blanks differ from the resistor page).
-inline constexpr std::array<std::string_view, 6> C_E_Reihe_Zeilen{
+// The page's lines for E3 ... E192 (blanks differ from the resistor page).
+inline constexpr std::array<std::string_view, 7> C_E_Reihe_Zeilen{
     " E 3    -  >20%", " E 6    -    20%", " E 12  -    10%",
-    " E 24  -      5%", " E 48  -      2%", " E 96  -      1%",
+    " E 24  -      5%", " E 48  -      2%", " E 96  -      1%", " E 192 -   0,5%",
 };
 
 // --- typed input ---

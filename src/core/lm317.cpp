@@ -71,6 +71,8 @@ const std::array<LM317_Isolierscheibe, 5> LM317_Isolierscheiben = {{
     {"Aluoxid   3mm 0.3", 0.3},
 }};
 
+double LM317_Ausgangsspannung(double R1, double R2) { return LM317_Referenzspannung * (1 + R2 / R1); }
+
 LM317_Ergebnis LM317_Berechnung(const LM317_Eingaben& e)
 {
     LM317_Ergebnis r;

@@ -69,6 +69,13 @@ struct LM317_Ergebnis {
 // always done: RthKK = (Tjmax − Tu) / P − (Rthjc − Iso).
 LM317_Ergebnis LM317_Berechnung(const LM317_Eingaben& e);
 
+// The range of R1 the page takes (Ω).
+inline constexpr double LM317_R1_unten = 100, LM317_R1_oben = 10000;
+
+// Output voltage (V) of the voltage regulator with R1 from OUT to ADJ and R2 from ADJ to
+// ground (Ω): 1,25 V · (1 + R2 / R1), the inverse of the R2 that LM317_Berechnung gives.
+double LM317_Ausgangsspannung(double R1, double R2);
+
 // Text of the verdict line.
 std::string_view LM317_Urteilstext(LM317_Urteil urteil);
 

@@ -248,9 +248,9 @@ std::array<std::string_view, 4> Spaltenueberschriften(int art)
     }
 }
 
-std::array<bool, 6> EReihen_enthalten(std::string_view feldtext, char dezimal)
+std::array<bool, 7> EReihen_enthalten(std::string_view feldtext, char dezimal)
 {
-    std::array<bool, 6> fett{};
+    std::array<bool, 7> fett{};
     std::string ziffern;
     for (const char ch : feldtext)
         if ((ch >= '0' && ch <= '9') || ch == dezimal)
@@ -267,7 +267,7 @@ std::array<bool, 6> EReihen_enthalten(std::string_view feldtext, char dezimal)
         z /= 10;
     while (z < 0.1)
         z *= 10;
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < Reihenzahl; ++r)
         for (const double wert : Reihe(r))
             if (nahe(z, wert))
                 fett[r] = true;

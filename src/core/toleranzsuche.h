@@ -17,8 +17,8 @@ inline constexpr int ArtR = 0;
 inline constexpr int ArtL = 1;
 inline constexpr int ArtC = 2;
 
-// Acceptance half-width in percent per series index 0 (E3) ... 5 (E96).
-inline constexpr std::array<double, 6> maxF_je_Reihe = {36, 20, 10, 5, 2, 1};
+// Acceptance half-width in percent per series index 0 (E3) ... 5 (E96), 6 (E192).
+inline constexpr std::array<double, 7> maxF_je_Reihe = {36, 20, 10, 5, 2, 1, 0.5};
 
 // The value the page's maxF has before any series has been chosen, in percent.
 inline constexpr double maxF_Anfang = 10;
@@ -48,7 +48,7 @@ struct Toleranzzeile {
 // the page keeps what it shows.
 struct Toleranzergebnis {
     bool gueltig = false;
-    std::array<bool, 6> fett{};          // series E3 ... E96 that hold the typed digits
+    std::array<bool, 7> fett{};          // series E3 ... E192 that hold the typed digits
     std::vector<Toleranzzeile> parallel; // lines of the parallel box, best match first
     std::vector<Toleranzzeile> reihe;    // lines of the series box, best match first
     std::string Titel_parallel;          // " Parallelsch. =  " + count + " mögliche Kombinationen "
@@ -57,9 +57,9 @@ struct Toleranzergebnis {
     std::string Tol_oben;                // next larger series value, e.g. "5,60 kΩ"
 };
 
-// Series E3 ... E96 that contain the value typed as feldtext (only its digits and decimal
+// Series E3 ... E192 that contain the value typed as feldtext (only its digits and decimal
 // separator count, scaled into 0.1 ... 100).
-std::array<bool, 6> EReihen_enthalten(std::string_view feldtext, char dezimal);
+std::array<bool, 7> EReihen_enthalten(std::string_view feldtext, char dezimal);
 
 // The whole search for the value typed as feldtext (in Ω, H or F after art) in the series
 // table EReihe; maxF in percent. Invalid (gueltig false) for a text that does not parse,

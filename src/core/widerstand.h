@@ -78,10 +78,10 @@ std::optional<int> R_U_Berechnung(double spannung);
 
 // --- E-series list ---
 
-// The page's lines for E3 ... E96.
-inline constexpr std::array<std::string_view, 6> R_E_Reihe_Zeilen{
+// The page's lines for E3 ... E192.
+inline constexpr std::array<std::string_view, 7> R_E_Reihe_Zeilen{
     " E 3    -  >20%", " E 6    -  20%",  " E 12  -  10%",
-    " E 24  -    5%",  " E 48  -    2%",  " E 96  -    1%",
+    " E 24  -    5%",  " E 48  -    2%",  " E 96  -    1%", " E 192 -  0,5%",
 };
 
 // Entries of E_Reihe_R for a value (Ω): its series lines, or the "keiner" text.

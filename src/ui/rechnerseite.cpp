@@ -169,9 +169,9 @@ void Rechnerseite::felderSchreiben(ohmex::IniDatei& ini) const
 }
 
 void Rechnerseite::auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
-                                RadioGruppe* auswahl)
+                                RadioGruppe* auswahl, int vorgabe)
 {
-    const int index = ini.Ganzzahl_lesen(abschnitt, schluessel, 0, 0);
+    const int index = ini.Ganzzahl_lesen(abschnitt, schluessel, vorgabe, 0);
     auswahl->setItemIndex(std::min(index, auswahl->anzahl() - 1));
 }
 

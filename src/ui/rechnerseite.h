@@ -128,9 +128,10 @@ protected:
         for (const auto& k : schluessel)
             ini.Zahl_schreiben(abschnitt, k.name, daten.*k.feld, aktuell);
     }
-    // A choice as an integer key: negative gives item 0, beyond the last the last.
+    // A choice as an integer key: missing or unreadable gives item `vorgabe`, negative item 0,
+    // beyond the last the last.
     static void auswahlLesen(const ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
-                             RadioGruppe* auswahl);
+                             RadioGruppe* auswahl, int vorgabe = 0);
     static void auswahlSchreiben(ohmex::IniDatei& ini, std::string_view abschnitt, std::string_view schluessel,
                                  const RadioGruppe* auswahl);
 

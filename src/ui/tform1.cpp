@@ -13,6 +13,7 @@
 #include "ui/seiten/ledseite.h"
 #include "ui/seiten/lm317seite.h"
 #include "ui/seiten/ne555seite.h"
+#include "ui/seiten/normwerteseite.h"
 #include "ui/seiten/smdseite.h"
 #include "ui/seiten/sterndreieckseite.h"
 #include "ui/seiten/teilerseite.h"
@@ -98,6 +99,7 @@ void TForm1::seitenAnlegen()
         {new Ne555Seite(A, nullptr), PageControl1, "NE555 Berechnung"},
         {new KonstantstromSeite(A, nullptr), PageControl1, "konst. Stromquelle"},
         {new SternDreieckSeite(A, nullptr), PageControl1, "Stern-/Dreieckwandlung"},
+        {new NormwerteSeite(A, nullptr), PageControl1, "Normwerte", false, true},
     };
     std::vector<Seiteneintrag> eintraege;
     for (const auto& z : seitenliste) {
@@ -118,6 +120,28 @@ void TForm1::seitenAnlegen()
     connect(seite<KonstantstromSeite>(), &KonstantstromSeite::widerstandUebergeben, toleranz,
             &ToleranzSeite::Wert_uebernehmen);
     connect(seite<SmdSeite>(), &SmdSeite::widerstandUebergeben, toleranz, &ToleranzSeite::Wert_uebernehmen);
+
+    // The standard-value search: asked for by three pages, its choice goes back to them.
+    auto* normwerte = seite<NormwerteSeite>();
+    auto* teiler = seite<TeilerSeite>();
+    auto* lm317 = seite<Lm317Seite>();
+    auto* ne555 = seite<Ne555Seite>();
+    connect(normwerte, &NormwerteSeite::anzeigenGewuenscht, this, [this] { PageControl1->setCurrentIndex(Normwerte); });
+    connect(teiler, &TeilerSeite::normwerteGewuenscht, normwerte, &NormwerteSeite::teilerSuchen);
+    connect(lm317, &Lm317Seite::normwerteGewuenscht, normwerte, &NormwerteSeite::lm317Suchen);
+    connect(ne555, &Ne555Seite::normwerteGewuenscht, normwerte, &NormwerteSeite::ne555Suchen);
+    connect(normwerte, &NormwerteSeite::teilerUebergeben, this, [this, teiler](double R1, double R2) {
+        PageControl1->setCurrentIndex(Teiler);
+        teiler->normwerteUebernehmen(R1, R2);
+    });
+    connect(normwerte, &NormwerteSeite::lm317Uebergeben, this, [this, lm317](double R1, double R2) {
+        PageControl1->setCurrentIndex(Lm317);
+        lm317->normwerteUebernehmen(R1, R2);
+    });
+    connect(normwerte, &NormwerteSeite::ne555Uebergeben, this, [this, ne555](double R1, double R2, double C) {
+        PageControl1->setCurrentIndex(Ne555);
+        ne555->normwerteUebernehmen(R1, R2, C);
+    });
 }
 
 template <class Seite>

@@ -28,7 +28,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // The tabs of the two page controls.
-    enum Hauptreiter : int { Farbcode, Toleranz, Teiler, Led, Lm317, Ne555, KonstStrom, SternDreieck };
+    enum Hauptreiter : int { Farbcode, Toleranz, Teiler, Led, Lm317, Ne555, KonstStrom, SternDreieck, Normwerte };
     enum Farbreiter : int { Widerstaende, Drosseln, Kondensatoren, SmdCodes };
 
     // programmOrdner stands for the folder of the program file.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -19,7 +22,7 @@ struct Reihenfall {
 
 const Reihenfall Reihen[] = {
     {ReiheE3, 3, 2},   {ReiheE6, 6, 2},   {ReiheE12, 12, 2},
-    {ReiheE24, 24, 2}, {ReiheE48, 48, 3}, {ReiheE96, 96, 3},
+    {ReiheE24, 24, 2}, {ReiheE48, 48, 3}, {ReiheE96, 96, 3}, {ReiheE192, 192, 3},
 };
 
 int SignifikanteZiffern(double wert) {
@@ -29,7 +32,8 @@ int SignifikanteZiffern(double wert) {
 }
 
 TEST(EReihen, AufbauJederReihe) {
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(std::size(Reihen), static_cast<std::size_t>(Reihenzahl));
+    for (int i = 0; i < Reihenzahl; ++i) {
         const Reihenfall& fall = Reihen[i];
         SCOPED_TRACE(fall.proDekade);
         const auto r = fall.reihe;
@@ -50,12 +54,12 @@ TEST(EReihen, AufbauJederReihe) {
         }
     }
     EXPECT_TRUE(Reihe(-1).empty());
-    EXPECT_TRUE(Reihe(6).empty());
+    EXPECT_TRUE(Reihe(Reihenzahl).empty());
 }
 
 // Each coarser series is every second value of the next finer one (E24 and E48 are not).
 TEST(EReihen, GroebereReiheIstJederZweiteWert) {
-    for (int i : {0, 1, 2, 4}) {
+    for (int i : {0, 1, 2, 4, 5}) {
         const auto grob = Reihe(i), fein = Reihe(i + 1);
         SCOPED_TRACE(i);
         ASSERT_EQ(fein.size(), 2 * grob.size() - 1);
@@ -80,3 +84,30 @@ TEST(EReihen, BekannteWerte) {
 }
 
 } // namespace
+
+// E192 has three digits of its own: the rounded 10^(k/192) everywhere but at 9.20, and it
+// holds E48 and E96 entirely but only eleven of the 24 E24 values.
+TEST(EReihen, E192) {
+    const auto dekade = ReiheE192.subspan(192, 192); // 1.00 ... 9.88
+    for (std::size_t k = 0; k < dekade.size(); ++k) {
+        const double formel = std::round(100 * std::pow(10.0, static_cast<double>(k) / 192)) / 100;
+        if (k == 185) {
+            EXPECT_EQ(dekade[k], 9.2);
+            EXPECT_EQ(formel, 9.19);
+        } else {
+            EXPECT_EQ(dekade[k], formel) << k;
+        }
+    }
+    auto enthalten = [](double wert) {
+        return std::find(ReiheE192.begin(), ReiheE192.end(), wert) != ReiheE192.end();
+    };
+    for (const auto reihe : {ReiheE48, ReiheE96})
+        for (const double wert : reihe) EXPECT_TRUE(enthalten(wert)) << wert;
+    std::vector<double> ausE24;
+    for (const double wert : ReiheE24.subspan(24, 24))
+        if (enthalten(wert)) ausE24.push_back(wert);
+    EXPECT_EQ(ausE24, (std::vector<double>{1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.4, 4.7, 7.5}));
+    EXPECT_EQ(ReiheE192[1], 0.101);
+    EXPECT_EQ(ReiheE192[383], 9.88);
+    EXPECT_EQ(ReiheE192[576], 100.0);
+}

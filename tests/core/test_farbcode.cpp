@@ -28,9 +28,9 @@ constexpr Zeile Widerstandszeilen[] = {
     {"ohne", 0xF0CAA6},
 };
 
-std::array<bool, 6> reihen(std::initializer_list<int> indizes)
+std::array<bool, 7> reihen(std::initializer_list<int> indizes)
 {
-    std::array<bool, 6> a{};
+    std::array<bool, 7> a{};
     for (int i : indizes)
         a[static_cast<std::size_t>(i)] = true;
     return a;
@@ -88,20 +88,22 @@ TEST(FarbcodeEReihe, Zugehoerigkeit)
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         double wert;
-        std::array<bool, 6> reihen;
+        std::array<bool, 7> reihen;
     } faelle[] = {
-        {4700, reihen({0, 1, 2, 3})},
-        {4.7e-6, reihen({0, 1, 2, 3})},
-        {1500, reihen({1, 2, 3, 5})},
+        {4700, reihen({0, 1, 2, 3, 6})},
+        {4.7e-6, reihen({0, 1, 2, 3, 6})},
+        {1500, reihen({1, 2, 3, 5, 6})},
         {39000, reihen({2, 3})},
+        {9200, reihen({6})},
+        {2.2e-9, reihen({0, 1, 2, 3})},
         {12.34, reihen({})},
         {5000, reihen({})},
-        {100, reihen({0, 1, 2, 3, 4, 5})},
-        {1000, reihen({0, 1, 2, 3, 4, 5})},
-        {0.1, reihen({0, 1, 2, 3, 4, 5})},
-        {1e-9, reihen({0, 1, 2, 3, 4, 5})},
-        {1e12, reihen({0, 1, 2, 3, 4, 5})},
-        {1e300, reihen({0, 1, 2, 3, 4, 5})},
+        {100, reihen({0, 1, 2, 3, 4, 5, 6})},
+        {1000, reihen({0, 1, 2, 3, 4, 5, 6})},
+        {0.1, reihen({0, 1, 2, 3, 4, 5, 6})},
+        {1e-9, reihen({0, 1, 2, 3, 4, 5, 6})},
+        {1e12, reihen({0, 1, 2, 3, 4, 5, 6})},
+        {1e300, reihen({0, 1, 2, 3, 4, 5, 6})},
         {std::numeric_limits<double>::denorm_min(), reihen({})},
         {0, reihen({})},
         {-4700, reihen({})},
@@ -117,8 +119,9 @@ TEST(FarbcodeEReihe, Zugehoerigkeit)
 
 TEST(FarbcodeEReihe, ListeMitZeilenOderKeinerText)
 {
-    const std::array<std::string_view, 6> zeilen{"a", "b", "c", "d", "e", "f"};
+    const std::array<std::string_view, 7> zeilen{"a", "b", "c", "d", "e", "f", "g"};
     EXPECT_EQ(E_Reihe_Liste(39000, zeilen), (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(E_Reihe_Liste(4700, zeilen), (std::vector<std::string>{"a", "b", "c", "d", "g"}));
     EXPECT_EQ(E_Reihe_Liste(12.34, zeilen),
               (std::vector<std::string>{"    Wert ist in\r    k e i n e r\r    E-Reihe\r    enthalten"}));
 }

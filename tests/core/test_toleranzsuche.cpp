@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <set>
 #include <string>
@@ -51,9 +52,11 @@ const Toleranzzeile* finde(const std::vector<Toleranzzeile>& zeilen, const std::
     return nullptr;
 }
 
-using Marken = std::array<bool, 6>;
-constexpr Marken bis_E24 = {true, true, true, true, false, false};
-constexpr Marken alle = {true, true, true, true, true, true};
+using Marken = std::array<bool, 7>;
+constexpr Marken bis_E24 = {true, true, true, true, false, false, false};
+// 4,7 is one of the eleven E24 values that E192 holds as well.
+constexpr Marken bis_E24_und_E192 = {true, true, true, true, false, false, true};
+constexpr Marken alle = {true, true, true, true, true, true, true};
 constexpr Marken keine = {};
 
 } // namespace
@@ -65,20 +68,22 @@ TEST(Toleranzsuche, FetteReihenKommenNurAusDenGetipptenZiffern)
         Marken fett;
     };
     const Fall faelle[] = {
-        {"4,7k", bis_E24},
-        {"4,70 k\u2126", bis_E24},
-        {"47", bis_E24},
-        {"470", bis_E24},
+        {"4,7k", bis_E24_und_E192},
+        {"4,70 k\u2126", bis_E24_und_E192},
+        {"47", bis_E24_und_E192},
+        {"470", bis_E24_und_E192},
         {"5k", keine},
         {"100", alle},
         {"1000", alle},
         {"0,1", alle},
         {"4,7e3", keine}, // the digits read 4,73
-        {"4,64k", {false, false, false, false, true, true}},
-        {"4,75k", {false, false, false, false, false, true}},
+        {"4,64k", {false, false, false, false, true, true, true}},
+        {"4,75k", {false, false, false, false, false, true, true}},
+        {"9,2k", {false, false, false, false, false, false, true}},
+        {"9,19k", keine},
         // 0,022 scaled by ten lands one bit below 0,22; it is still the E3 value 22 mΩ.
         {"0,022", bis_E24},
-        {"0,0012", {false, false, true, true, false, false}},
+        {"0,0012", {false, false, true, true, false, false, true}},
     };
     for (const char d : Trenner)
         for (const Fall& f : faelle) {
@@ -95,8 +100,8 @@ TEST(Toleranzsuche, NurDerEigeneDezimaltrennerZaehltBeiDenMarken)
     const auto punkt = suche("4.7E0,", 2, ArtR, '.');
     ASSERT_TRUE(komma.gueltig);
     ASSERT_TRUE(punkt.gueltig);
-    EXPECT_EQ(komma.fett, bis_E24);
-    EXPECT_EQ(punkt.fett, bis_E24);
+    EXPECT_EQ(komma.fett, bis_E24_und_E192);
+    EXPECT_EQ(punkt.fett, bis_E24_und_E192);
     // Digits that make no number ("4,73,") mark nothing, and the search still runs.
     const auto doppelt = suche("4,7E3,", 2, ArtR, ',');
     ASSERT_TRUE(doppelt.gueltig);
@@ -120,6 +125,9 @@ TEST(Toleranzsuche, NachbarnInDerGewaehltenReihe)
         {"10k", 2, ArtR, "8,20 k\u2126", "12,00 k\u2126"},
         {"4,7m", 2, ArtR, "3,90 m\u2126", "5,60 m\u2126"},
         {"4,7k", 5, ArtR, "4,64 k\u2126", "4,75 k\u2126"},
+        {"4,7k", 6, ArtR, "4,64 k\u2126", "4,75 k\u2126"}, // E192 holds 4,70 itself
+        {"9,2k", 6, ArtR, "9,09 k\u2126", "9,31 k\u2126"},
+        {"9,2k", 5, ArtR, "9,09 k\u2126", "9,31 k\u2126"},
         {"100,00 nF", 5, ArtC, "97,60 nF", "102,00 nF"},
         {"22 \u00b5H", 0, ArtL, "10,00 \u00b5H", "47,00 \u00b5H"},
     };
@@ -344,4 +352,25 @@ TEST(Toleranzsuche, OhneAktiveSeiteKeinEinheitzeichenImBereichEins)
     for (const auto& z : still.parallel)
         EXPECT_EQ(z.text.find("\u2126"), std::string::npos) << z.text;
     EXPECT_EQ(still.Tol_oben, aktiv.Tol_oben);
+}
+
+// E192 is item 6: its pairs lie within its half percent, best first, and 4,7k (an E192 value
+// itself) has exact pairs.
+TEST(Toleranzsuche, E192MitHalbemProzent)
+{
+    for (const char d : Trenner) {
+        const auto erg = suche(mit("4,7k", d), 6, ArtR, d);
+        ASSERT_TRUE(erg.gueltig);
+        EXPECT_EQ(maxF_je_Reihe[6], 0.5);
+        ASSERT_FALSE(erg.parallel.empty());
+        ASSERT_FALSE(erg.reihe.empty());
+        EXPECT_TRUE(erg.reihe.front().text.ends_with(mit("0,00%", d))) << erg.reihe.front().text;
+        for (const auto* liste : {&erg.parallel, &erg.reihe})
+            for (const auto& z : *liste) {
+                const std::string abw = mit(z.text.substr(z.text.rfind('\t') + 1), ',');
+                EXPECT_LE(std::abs(std::stod(ersetzt(abw, ",", "."))), 0.5) << z.text; // shown to two decimals
+            }
+        // Many more pairs than in E96 with its whole percent.
+        EXPECT_GT(erg.reihe.size(), suche(mit("4,7k", d), 5, ArtR, d).reihe.size());
+    }
 }

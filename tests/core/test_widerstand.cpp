@@ -406,14 +406,16 @@ TEST(WiderstandWert, Eingabebereich)
 
 TEST(WiderstandEReihe, Zeilen)
 {
-    const std::vector<std::string> e3bis24{" E 3    -  >20%", " E 6    -  20%", " E 12  -  10%", " E 24  -    5%"};
+    const std::vector<std::string> e3bis24{" E 3    -  >20%", " E 6    -  20%", " E 12  -  10%", " E 24  -    5%",
+                                           " E 192 -  0,5%"};
     for (const char d : Separatoren) {
         EXPECT_EQ(R_E_Reihe(mit("4,70 kΩ", d), d), e3bis24);
         EXPECT_EQ(R_E_Reihe(mit("1,50 kΩ", d), d),
-                  (std::vector<std::string>{" E 6    -  20%", " E 12  -  10%", " E 24  -    5%", " E 96  -    1%"}));
+                  (std::vector<std::string>{" E 6    -  20%", " E 12  -  10%", " E 24  -    5%", " E 96  -    1%",
+                                            " E 192 -  0,5%"}));
         EXPECT_EQ(R_E_Reihe(mit("39,00 kΩ", d), d), (std::vector<std::string>{" E 12  -  10%", " E 24  -    5%"}));
         EXPECT_EQ(R_E_Reihe(mit("12,34 Ω", d), d), Keiner);
-        EXPECT_EQ(R_E_Reihe(mit("1,00 nΩ", d), d).size(), 6u);
+        EXPECT_EQ(R_E_Reihe(mit("1,00 nΩ", d), d).size(), 7u);
         EXPECT_EQ(R_E_Reihe("", d), Keiner);
     }
     EXPECT_EQ(R_E_Reihe(4700), e3bis24);

@@ -12,7 +12,9 @@ using namespace pruefung;
 namespace {
 
 const QString E3bisE24 = QStringLiteral(" E 3    -  >20%\n E 6    -  20%\n E 12  -  10%\n E 24  -    5%");
-const QString AlleReihen = E3bisE24 + QStringLiteral("\n E 48  -    2%\n E 96  -    1%");
+// 4,7 is also an E192 value; 2,2 is not.
+const QString E3bisE24undE192 = E3bisE24 + QStringLiteral("\n E 192 -  0,5%");
+const QString AlleReihen = E3bisE24 + QStringLiteral("\n E 48  -    2%\n E 96  -    1%\n E 192 -  0,5%");
 
 const char* const Ringnamen[] = {"Shape62", "Shape24", "Shape25", "Shape28", "Shape26", "Shape68", "Shape27", "Shape63"};
 const char* const Spaltennamen[] = {"RG_L_Kennung", "RG_L_1",     "RG_L_2",     "RG_L_3",
@@ -130,7 +132,7 @@ TEST(DrosselSeite, EingetippteWerteGebenDieRingeJeArt)
         }
         s.waehlen(IEC);
         s.lauf.eingeben("L_E_Wert", QString::fromUtf8("47µ"));
-        EXPECT_EQ(s.ereihe(), E3bisE24);
+        EXPECT_EQ(s.ereihe(), E3bisE24undE192);
         EXPECT_TRUE(s.lauf.protokoll.meldungen.isEmpty());
     }
 }

@@ -59,7 +59,7 @@ TEST(TForm1, ReiterUndKnoepfe)
     ASSERT_TRUE(haupt && farben);
     const QStringList erwartet = {"Farbcode", "Toleranz (E-Reihen)", "Spannungs-/ Stromteiler", "LED-Vorwiderstand",
                                   "LM317 Berechnung", "NE555 Berechnung", "konst. Stromquelle",
-                                  "Stern-/Dreieckwandlung"};
+                                  "Stern-/Dreieckwandlung", "Normwerte"};
     ASSERT_EQ(haupt->count(), erwartet.size());
     for (int i = 0; i < haupt->count(); ++i)
         EXPECT_EQ(haupt->tabText(i), erwartet[i]);
@@ -97,12 +97,12 @@ TEST(TForm1, JedeRechenseiteHatEnterHinweisUndHilfe)
     Programmlauf lauf;
     const QStringList hilfen = {"LHilfe_R",          "LHilfe_L",   "LHilfe_C",     "LHilfe_Toleranz",
                                 "LHilfe_SpannTeiler", "LHilfe_LED", "LHilfe_LM317", "LHilfe_NE555",
-                                "LHilfe_konstStrom", "LHilfe_SternDreieck", "LHilfe_SMD"};
+                                "LHilfe_konstStrom", "LHilfe_SternDreieck", "LHilfe_SMD", "LHilfe_Normwerte"};
     const QStringList bilder = {"IHilfe_R",          "IHilfe_L",   "IHilfe_C",      "IHilfe_Toleranz",
                                 "IHilfe_SpannTeiler", "IHilfe_LED", "ILHilfe_LM317", "IHilfe_NE555",
-                                "IHilfe_konstStrom", "IHilfe_SternDreieck", "IHilfe_SMD"};
+                                "IHilfe_konstStrom", "IHilfe_SternDreieck", "IHilfe_SMD", "IHilfe_Normwerte"};
     const auto seiten = lauf.fenster()->findChildren<Rechnerseite*>();
-    EXPECT_EQ(seiten.size(), 11);
+    EXPECT_EQ(seiten.size(), 12);
     for (int i = 0; i < hilfen.size(); ++i) {
         auto* label = lauf.finde<QLabel>(hilfen[i]);
         ASSERT_NE(label, nullptr) << hilfen[i].toStdString();
@@ -131,10 +131,12 @@ TEST(TForm1, StrgTabBlaettertDurchDieReiter)
     lauf.fenster()->activateWindow();
     QTest::keyClick(lauf.fenster(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(haupt->currentIndex(), 7);
+    QTest::keyClick(lauf.fenster(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(haupt->currentIndex(), 8);
     QTest::keyClick(lauf.fenster(), Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(haupt->currentIndex(), 0);
     QTest::keyClick(lauf.fenster(), Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(haupt->currentIndex(), 7);
+    EXPECT_EQ(haupt->currentIndex(), 8);
 }
 
 TEST(TForm1, FehlendeHilfedateiMeldetSichEinmalUndBeiJedemHilfeKlick)

@@ -61,6 +61,7 @@ const Verweis Verweise[] = {
     {"LHilfe_konstStrom", "IHilfe_konstStrom", 6, 0, 170},
     {"LHilfe_SternDreieck", "IHilfe_SternDreieck", 7, 0, 180},
     {"LHilfe_SMD", "IHilfe_SMD", 0, 3, 190},
+    {"LHilfe_Normwerte", "IHilfe_Normwerte", 8, 0, 200},
 };
 
 struct Hilfe {
@@ -222,7 +223,7 @@ TEST(Hilfe, InhaltslisteUndZurueck)
     h.f1();
     auto* inhalt = h.fenster()->findChild<QListWidget*>("Hilfe_Inhalt");
     ASSERT_NE(inhalt, nullptr);
-    ASSERT_EQ(inhalt->count(), 15); // introduction, three general sections, eleven pages
+    ASSERT_EQ(inhalt->count(), 16); // introduction, three general sections, twelve pages
     ASSERT_NE(inhalt->currentItem(), nullptr);
     EXPECT_EQ(inhalt->currentItem()->text(), QString::fromUtf8("Zeitgeber NE555"));
     Bild_speichern(h.fenster(), "hilfe_ne555");
@@ -272,12 +273,12 @@ TEST(Hilfedatei, EinAbschnittJeThemaInDeutschUndWohlgeformt)
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " line " << xml.lineNumber();
     EXPECT_EQ(sprache, "de");
     QStringList erwartet = {"einfuehrung", "eingabe", "einstellungen", "optionen"};
-    for (int k = 90; k <= 190; k += 10)
+    for (int k = 90; k <= 200; k += 10)
         erwartet << QStringLiteral("kontext%1").arg(k);
     EXPECT_EQ(sektionen, erwartet);
 
     // Each page topic explains the computation, the fields and works an example.
-    for (int k = 90; k <= 190; k += 10) {
+    for (int k = 90; k <= 200; k += 10) {
         const qsizetype anfang = text.indexOf(QStringLiteral("id=\"kontext%1\"").arg(k));
         ASSERT_GE(anfang, 0) << k;
         const qsizetype ende = text.indexOf(QStringLiteral("</section>"), anfang);

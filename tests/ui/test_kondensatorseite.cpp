@@ -12,7 +12,9 @@ using namespace pruefung;
 namespace {
 
 const QString E3bisE24 = QStringLiteral(" E 3    -  >20%\n E 6    -    20%\n E 12  -    10%\n E 24  -      5%");
-const QString AlleReihen = E3bisE24 + QStringLiteral("\n E 48  -      2%\n E 96  -      1%");
+// 4,7 is also an E192 value; 2,2 is not.
+const QString E3bisE24undE192 = E3bisE24 + QStringLiteral("\n E 192 -   0,5%");
+const QString AlleReihen = E3bisE24 + QStringLiteral("\n E 48  -      2%\n E 96  -      1%\n E 192 -   0,5%");
 
 const char* const Ringnamen[] = {"Shape44", "Shape45", "Shape46", "Shape47", "Shape69"};
 
@@ -101,7 +103,7 @@ TEST(KondensatorSeite, EingetippteWerteUndDieZweiToleranzskalen)
         EXPECT_EQ(s.ringe(), "gelb violett schwarz");
         EXPECT_TRUE(s.sichtbar("RG_C_T_O10"));
         EXPECT_EQ(s.text("C_E_T"), "10 %");
-        EXPECT_EQ(s.ereihe(), E3bisE24);
+        EXPECT_EQ(s.ereihe(), E3bisE24undE192);
 
         s.lauf.eingeben("C_E_Wert", "4,7p");
         EXPECT_EQ(s.ringe(), "gelb violett weiß");

@@ -470,7 +470,7 @@ TEST(ToleranzSeite, EinstellungenMitFehlendenOderUnpassendenWerten)
         {"[Toleranz]\r\nAuswahl=1\r\n", 1, 2, "80,00 nH"},
         {"[Toleranz]\r\nEingabe_C=3,3E-11\r\nAuswahl=2\r\nE-Reihe=0\r\n", 2, 0, "33,00 pF"},
         {"[Toleranz]\r\nAuswahl=-1\r\nE-Reihe=-3\r\n", 0, 2, "130,00 \u2126"},
-        {"[Toleranz]\r\nAuswahl=7\r\nE-Reihe=9\r\n", 2, 5, "30,00 pF"},
+        {"[Toleranz]\r\nAuswahl=7\r\nE-Reihe=9\r\n", 2, 6, "30,00 pF"},
         {"[Toleranz]\r\nEingabe_R=2,2\r\nAuswahl=x\r\nE-Reihe=\r\n", 0, 2, "2,20 \u2126"},
     };
     for (char dezimal : {',', '.'}) {
@@ -549,4 +549,30 @@ TEST(ToleranzSeite, SpaltenStehenAufDenTabstoppsUndNichtsWirdAbgeschnitten)
             EXPECT_FALSE(w->geometry().intersects(hilfe)) << w->objectName().toStdString();
         }
     }
+}
+
+// "E 192" is the seventh item: its bold mark, its neighbours and pairs within half a percent.
+TEST(ToleranzSeite, E192AlsSiebteReihe)
+{
+    Programmlauf lauf;
+    Toleranzseite t(lauf);
+    t.zeigen();
+    ASSERT_EQ(t.reihen()->anzahl(), 7);
+    EXPECT_EQ(t.reihen()->eintrag(6)->text(), "E 192");
+    EXPECT_EQ(t.reihen()->eintrag(6)->toolTip(), "0,5%");
+    lauf.eingeben("Toleranz_E_Wert", "9,2k");
+    lauf.klicken("RG_Toleranzen_EReihen_6");
+    EXPECT_EQ(t.reihen()->ItemIndex(), 6);
+    EXPECT_EQ(t.fett(), "000000");
+    EXPECT_TRUE(t.reihen()->eintragFett(6));
+    EXPECT_EQ(t.text("Tol_unten"), QString::fromUtf8("9,09 k\u2126"));
+    EXPECT_EQ(t.text("Tol_oben"), QString::fromUtf8("9,31 k\u2126"));
+    const QStringList parallel = zeilen(t.parallel());
+    ASSERT_FALSE(parallel.isEmpty());
+    for (const QString& z : parallel)
+        EXPECT_LE(std::fabs(abweichung(z, ',')), 0.5) << z.toStdString();
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty());
+    // The item index survives a restart.
+    lauf.neuStarten();
+    EXPECT_EQ(Toleranzseite(lauf).reihen()->ItemIndex(), 6);
 }

@@ -30,6 +30,8 @@ constexpr char Separatoren[] = {',', '.'};
 
 const QString Keiner = QStringLiteral("    Wert ist in\n    k e i n e r\n    E-Reihe\n    enthalten");
 const QString E3bisE24 = QStringLiteral(" E 3    -  >20%\n E 6    -  20%\n E 12  -  10%\n E 24  -    5%");
+// 4,7 is also an E192 value; 2,2 is not.
+const QString E3bisE24undE192 = E3bisE24 + QStringLiteral("\n E 192 -  0,5%");
 
 const char* const Ringnamen[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape19", "Shape20", "Shape21"};
 const char* const Spaltennamen[] = {"RG_R_1", "RG_R_2", "RG_R_3", "RG_R_M", "RG_R_T", "RG_R_U", "RG_R_TK"};
@@ -217,17 +219,17 @@ TEST(WiderstandSeite, EingetippteWerteGebenRingeUndEReihen)
         const char* ringe;
         QString ereihe;
     } faelle[] = {
-        {4, "4,7k", "4,70 kΩ", "gelb violett rot", E3bisE24},
-        {5, "4,7k", "4,70 kΩ", "gelb violett schwarz braun", E3bisE24},
+        {4, "4,7k", "4,70 kΩ", "gelb violett rot", E3bisE24undE192},
+        {5, "4,7k", "4,70 kΩ", "gelb violett schwarz braun", E3bisE24undE192},
         {4, "0,22", "220,00 mΩ", "rot rot silber", E3bisE24},
         {5, "1", "1,00 Ω", "braun schwarz schwarz silber",
-         E3bisE24 + QStringLiteral("\n E 48  -    2%\n E 96  -    1%")},
+         E3bisE24 + QStringLiteral("\n E 48  -    2%\n E 96  -    1%\n E 192 -  0,5%")},
         {4, "2,5G", "2,50 GΩ", "rot grün grau", Keiner},
         {4, "1,5k", "1,50 kΩ", "braun grün rot",
-         QStringLiteral(" E 6    -  20%\n E 12  -  10%\n E 24  -    5%\n E 96  -    1%")},
+         QStringLiteral(" E 6    -  20%\n E 12  -  10%\n E 24  -    5%\n E 96  -    1%\n E 192 -  0,5%")},
         {4, "39k", "39,00 kΩ", "orange weiß orange", QStringLiteral(" E 12  -  10%\n E 24  -    5%")},
         {4, "12,34", "12,34 Ω", "braun rot schwarz", Keiner},
-        {4, "1234", "1,23 kΩ", "braun rot rot", Keiner},
+        {4, "1234", "1,23 kΩ", "braun rot rot", QStringLiteral(" E 192 -  0,5%")}, // 1,23 is an E192 value
     };
     for (char d : Separatoren) {
         Seite s(d);
@@ -721,7 +723,7 @@ TEST(WiderstandSeite, RingzahlWechselBehaeltJedenCode)
         EXPECT_EQ(s.text("R_E_U"), "300,00 V");
         EXPECT_EQ(s.ringe(), "gelb violett rot");
         EXPECT_EQ(s.ringe({"Shape19", "Shape20"}), "braun rot");
-        EXPECT_EQ(s.ereihe(), E3bisE24);
+        EXPECT_EQ(s.ereihe(), E3bisE24undE192);
         EXPECT_FALSE(s.ring("Shape3")->isVisible());
         EXPECT_FALSE(s.lauf.finde<QLabel>("Shape3_Text")->isVisible());
 

@@ -111,7 +111,8 @@ void Lm317Seite::anlegen()
     Label128 = feld(&S::LM317ner_E_R1, 3, "\u2126",
                     {.name = "LM317ner_E_R1", .beschriftung = "Widerstand R1", .bezeichnung = "R1",
                      .hinweis = QStringLiteral("Widerstand zwischen Ausgang und ADJ (\u00FCblich 240 \u2126)"),
-                     .unten = 100, .oben = 10000, .einheit = einheit(QStringLiteral("\u2126")),
+                     .unten = ohmex::LM317_R1_unten, .oben = ohmex::LM317_R1_oben,
+                     .einheit = einheit(QStringLiteral("\u2126")),
                      .abschnitt = Abschnitt, .schluessel = "Eingabe_R1", .dateiVorgabe = "240,00",
                      .ersterText = "240,00 \u2126"});
     Label128->setObjectName("Label128");
@@ -213,6 +214,14 @@ void Lm317Seite::anlegen()
         bild->setVisible(i == 0);
         m_gehaeusebilder[static_cast<std::size_t>(i)] = bild;
     }
+
+    LM317_B_Normwerte = new QPushButton(QStringLiteral("Normwerte suchen"), p);
+    LM317_B_Normwerte->setObjectName(QStringLiteral("LM317_B_Normwerte"));
+    LM317_B_Normwerte->setGeometry(400, 458, 160, 26);
+    LM317_B_Normwerte->setToolTip(
+        QStringLiteral("Widerst\u00E4nde R1 und R2 aus E-Reihen oder dem Vorrat f\u00FCr U2 auf der Seite Normwerte suchen"));
+    connect(LM317_B_Normwerte, &QPushButton::clicked, this,
+            [this] { rechnen([this] { emit normwerteGewuenscht(LM317ner_E_U2->feldwert()); }); });
 }
 
 void Lm317Seite::gehaeusewertMerken(Gehaeuse& tabelle, double wert)
@@ -362,4 +371,23 @@ void Lm317Seite::datenfileWerte(std::vector<double*>& werte)
     for (auto* r : {&LM317_Rthjc, &LM317_Rthja})
         werte.insert(werte.end(), {&r->TO220, &r->TO247, &r->TO3, &r->TO92, &r->TO39, &r->DIP_PS, &r->DIP_D_PW,
                                    &r->TO263, &r->SOT252, &r->SOT223});
+}
+
+void Lm317Seite::normwerteUebernehmen(double R1, double R2)
+{
+    const char d = m_dezimal.toLatin1();
+    if (RG_317ner_Reglerart->ItemIndex() != ohmex::LM317_Spannungsregler)
+        RG_317ner_Reglerart->setItemIndex(ohmex::LM317_Spannungsregler);
+    LM317ner_E_R1->setText(mitEinheit(R1, m_dezimal, "\u2126"));
+    // U2 with as many decimals as the R2 computed back from its text needs to show R2 itself.
+    const double U2 = ohmex::LM317_Ausgangsspannung(R1, R2);
+    std::string text;
+    for (int stellen = 2; stellen <= 12; ++stellen) {
+        text = ohmex::FestText(U2, stellen, d);
+        const double zurueck = (ohmex::TextZuZahl(text, d) / ohmex::LM317_Referenzspannung - 1) * R1;
+        if (ohmex::Zahlenausgabe(zurueck, d) == ohmex::Zahlenausgabe(R2, d))
+            break;
+    }
+    LM317ner_E_U2->setText(qs(text) + QStringLiteral(" V"));
+    LM317_Berechnung();
 }

@@ -52,10 +52,15 @@ public:
 
     // The junction limit the options set; the next calculation takes it.
     void setTjmax(double tjmax) { LM317_Berechnungen.Tjmax = tjmax; }
+    // Standard values chosen for R1 and R2 (Ω): R1 into its field, U2 from both, so the
+    // computed R2 shows the chosen value.
+    void normwerteUebernehmen(double R1, double R2);
 
 signals:
     // A resistance in ohms for the E-series page.
     void widerstandUebergeben(double ohm);
+    // The output voltage U2 (V) for the standard-value search.
+    void normwerteGewuenscht(double U2);
 
 private:
     void anlegen();
@@ -91,4 +96,5 @@ private:
     QLineEdit* LM317_E_KK = nullptr;
     QLabel* Label138 = nullptr;
     QPushButton* BitBtn3 = nullptr;
+    QPushButton* LM317_B_Normwerte = nullptr;
 };

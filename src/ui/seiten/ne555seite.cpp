@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -116,6 +117,19 @@ void Ne555Seite::anlegen()
     std::tie(m_t2, Label156) =
         ausgabe("NE555_E_t2", "NE555_C_t2", "Label156", "Impulsbreite t2", "s", "Pausendauer t2", 1);
     std::tie(m_F, Label147) = ausgabe("NE555_E_F", "NE555_C_F", "Label147", "Frequenz F", "Hz", "Frequenz F", 2);
+
+    NE555_B_Normwerte = new QPushButton(QStringLiteral("Normwerte suchen"), p);
+    NE555_B_Normwerte->setObjectName(QStringLiteral("NE555_B_Normwerte"));
+    NE555_B_Normwerte->setGeometry(Links, 402, 150, 26);
+    NE555_B_Normwerte->setToolTip(QStringLiteral(
+        "R1, R2 und C aus E-Reihen oder dem Vorrat f\u00FCr Frequenz und Tastverh\u00E4ltnis auf der Seite Normwerte suchen"));
+    // The astable circuit with free duty, whatever the page shows now.
+    connect(NE555_B_Normwerte, &QPushButton::clicked, this, [this] {
+        rechnen([this] {
+            const ohmex::NE555_Zeiten z = ohmex::NE555_astabil(NE555.asta_R1, NE555_E_R2->feldwert(), NE555.asta_C);
+            emit normwerteGewuenscht(z.F, z.t1 / (z.t1 + z.t2));
+        });
+    });
 
     // The three circuits lie on top of each other; the design shows the astable one.
     I_asta_Multi = new SvgBildfeld(QStringLiteral("I_asta_Multi"), QStringLiteral(":/bilder/ne555_astabil.svg"),
@@ -261,4 +275,15 @@ std::vector<Radiovorbereitung> Ne555Seite::radiovorbereitungen() const
          {20, 170},
          {{1, 80}}},
     };
+}
+
+void Ne555Seite::normwerteUebernehmen(double R1, double R2, double C)
+{
+    NE555.asta_R1 = R1;
+    NE555.asta_C = C;
+    NE555_E_R2->setText(wertText(R2, Ohm));
+    RG_NE555_Tast->stillSetzen(0);
+    RG_NE555_Multiart->stillSetzen(0);
+    // Writes R1 and C from the record and computes.
+    RG_NE555_MultiartClick();
 }

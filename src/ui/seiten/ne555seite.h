@@ -9,6 +9,7 @@
 class Eingabefeld;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class RadioGruppe;
 class SvgBildfeld;
 
@@ -38,6 +39,14 @@ public:
 
     Daten NE555;
 
+    // Standard values chosen for the astable circuit: R1, R2 (Ω) and C (F).
+    void normwerteUebernehmen(double R1, double R2, double C);
+
+signals:
+    // Frequency (Hz) and share of the high time (fraction) of the astable circuit for the
+    // standard-value search.
+    void normwerteGewuenscht(double f, double tastgrad);
+
 private:
     void RG_NE555_MultiartClick();
     void RG_NE555_TastClick();
@@ -63,4 +72,5 @@ private:
     SvgBildfeld* I_asta_Multi = nullptr;
     SvgBildfeld* I_asta_Multi2 = nullptr;
     SvgBildfeld* I_monosta_Multi = nullptr;
+    QPushButton* NE555_B_Normwerte = nullptr;
 };

@@ -290,6 +290,19 @@ void TeilerSeite::anlegen()
                               "Schaltbild des Stromteilers ohne Lastwiderstand");
     I_Strom_belastet = bild("I_Strom_belastet", "teiler_strom_mit_last.svg",
                             "Schaltbild des Stromteilers mit Lastwiderstand");
+
+    SpT_B_Normwerte = new QPushButton(QStringLiteral("Normwerte suchen"), p);
+    SpT_B_Normwerte->setObjectName(QStringLiteral("SpT_B_Normwerte"));
+    SpT_B_Normwerte->setGeometry(BildLage.x(), BildLage.bottom() + 6, 150, 26);
+    SpT_B_Normwerte->setToolTip(
+        QStringLiteral("Widerst\u00E4nde aus E-Reihen oder dem Vorrat f\u00FCr U und U2 auf der Seite Normwerte suchen"));
+    connect(SpT_B_Normwerte, &QPushButton::clicked, this, [this] {
+        rechnen([this] {
+            const double U = lesen(SpT_E_U);
+            const double U2 = lesen(SpT_E_U2);
+            emit normwerteGewuenscht(U, U2);
+        });
+    });
 }
 
 // --- mode ---
@@ -515,4 +528,13 @@ std::vector<Radiovorbereitung> TeilerSeite::radiovorbereitungen() const
         {"SpT_RG_unbel_bel", {"ohne Last", "mit Last"}, {30, 150}, {{1, 85}}},
         {"SpT_RG_SpannungStrom", {}, {30, 150}, {{1, 70}}},
     };
+}
+
+void TeilerSeite::normwerteUebernehmen(double R1, double R2)
+{
+    if (stromteiler())
+        SpT_RG_SpannungStrom->setItemIndex(0);
+    zeigen(SpT_E_R1, R1, G::Widerstand);
+    zeigen(SpT_E_R2, R2, G::Widerstand);
+    widerstandEingegeben(true);
 }

@@ -48,9 +48,14 @@ public:
     Daten Spannungsteiler;
     double Old_SpT_E_I = 0;
 
+    // Standard values chosen for R1 and R2 (Ω): the voltage divider computes with them.
+    void normwerteUebernehmen(double R1, double R2);
+
 signals:
     // A resistance in ohms for the E-series page.
     void widerstandUebergeben(double ohm);
+    // U and U2 (V) for the standard-value search.
+    void normwerteGewuenscht(double U, double U2);
 
 private:
     // A field the calculation writes before its results, with the value it reads back as;
@@ -109,6 +114,7 @@ private:
     QLabel* Label100 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
+    QPushButton* SpT_B_Normwerte = nullptr;
     SvgBildfeld* I_Spannung_unbelastet = nullptr;
     SvgBildfeld* I_Spannung_belastet = nullptr;
     SvgBildfeld* I_Strom_unbelastet = nullptr;

@@ -114,8 +114,8 @@ void ToleranzSeite::anlegen()
     QWidget* p = innen();
 
     RG_Toleranzen_EReihen = new RadioGruppe(QStringLiteral("RG_Toleranzen_EReihen"), QStringLiteral(" E-Reihen "),
-                                            {"E 3", "E 6", "E 12", "E 24", "E 48", "E 96"}, 6, p);
-    RG_Toleranzen_EReihen->setGeometry(14, 8, 410, 48);
+                                            {"E 3", "E 6", "E 12", "E 24", "E 48", "E 96", "E 192"}, 7, p);
+    RG_Toleranzen_EReihen->setGeometry(14, 8, 450, 48);
     RG_Toleranzen_EReihen->setToolTip(
         QStringLiteral("E-Reihe ausw\u00E4hlen - fett gedruckt = Bauteilwert in dieser E-Reihe enthalten"));
     connect(RG_Toleranzen_EReihen, &RadioGruppe::Click, this, &ToleranzSeite::RG_Toleranzen_EReihenClick);
@@ -272,7 +272,7 @@ void ToleranzSeite::Toleranz_Berechnung(std::span<const double> EReihe)
                                    maxF, m_dezimal.toLatin1(), istAktiv());
     if (!erg.gueltig)
         return;
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < ohmex::Reihenzahl; ++r)
         RG_Toleranzen_EReihen->setEintragFett(r, erg.fett[r]);
     ergebnisfeldFuellen(RE_Toleranz_parallel, erg.parallel);
     ergebnisfeldFuellen(RE_Toleranz_seriell, erg.reihe);
@@ -387,7 +387,10 @@ void ToleranzSeite::Wert_uebernehmen(double ohm)
 std::vector<Radiovorbereitung> ToleranzSeite::radiovorbereitungen() const
 {
     return {
-        {"RG_Toleranzen_EReihen", {">20%", "20%", "10%", "5%", "2%", "1%"}, {18, 83, 148, 213, 278, 343}, {{5, 50}}},
+        {"RG_Toleranzen_EReihen",
+         {">20%", "20%", "10%", "5%", "2%", "1%", "0,5%"},
+         {18, 80, 142, 204, 266, 328, 390},
+         {{5, 50}, {6, 56}}},
         {"RG_Toleranzen_Auswahl",
          {"Widerstand ausw\u00E4hlen", "Spulen ausw\u00E4hlen", "Kondensator ausw\u00E4hlen"},
          {15, 60, 105},
