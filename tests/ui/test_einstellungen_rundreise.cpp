@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 
 namespace {
 
@@ -221,6 +222,21 @@ void Ablegen(const std::filesystem::path& datei, const std::string& inhalt)
 
 const std::filesystem::path Vorlagen = std::filesystem::path(__FILE__).parent_path() / "daten";
 
+// The window's place follows every other section and depends on the screen the test runs
+// on: a file must end in exactly that section, which is cut off before comparing.
+std::string ohneFensterlage(const std::string& datei)
+{
+    const auto anfang = datei.rfind("[Fenster]\r\n");
+    if (anfang == std::string::npos) {
+        ADD_FAILURE() << "no section [Fenster]";
+        return datei;
+    }
+    const std::string abschnitt = datei.substr(anfang);
+    EXPECT_TRUE(std::regex_match(abschnitt, std::regex("\\[Fenster\\]\r\nLinks=-?[0-9]+\r\nOben=-?[0-9]+\r\n\r\n")))
+        << abschnitt;
+    return datei.substr(0, anfang);
+}
+
 } // namespace
 
 // Files written by an earlier build with every page away from its first start: read and
@@ -242,7 +258,8 @@ TEST(Sitzung, GespeicherteDateiBleibtByteGleich)
         lauf.starten();
         EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
         lauf.beenden();
-        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini"), iniVorher);
+        // An earlier build's file gains the window's place, and nothing else changes.
+        EXPECT_EQ(ohneFensterlage(Inhalt(lauf.ordner() / "OhmexV121.ini")), iniVorher);
         EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.dat"), datVorher);
     }
 }
@@ -254,7 +271,7 @@ TEST(Sitzung, ErsterStartSchreibtDieBekannteDatei)
         SCOPED_TRACE(d);
         Programmlauf lauf(d);
         lauf.beenden();
-        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini"),
+        EXPECT_EQ(ohneFensterlage(Inhalt(lauf.ordner() / "OhmexV121.ini")),
                   Inhalt(Vorlagen / (std::string("erster_start_") + name + ".ini")));
         EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.dat"),
                   Inhalt(Vorlagen / (std::string("erster_start_") + name + ".dat")));
