@@ -224,6 +224,13 @@ Ergebnisanzeige::Ergebnisanzeige(const QString& feldName, const QString& labelNa
       m_dezimal(dezimal)
 {
     static_cast<Ergebniszeile*>(m_feld)->setEinheit(m_label);
+    einheitMelden();
+}
+
+void Ergebnisanzeige::einheitMelden()
+{
+    // A screen reader reads the unit with the value.
+    m_feld->setAccessibleDescription(m_label->text().trimmed());
 }
 
 void Ergebnisanzeige::zeigen(double x, bool vorn)
@@ -236,6 +243,7 @@ void Ergebnisanzeige::zeigen(double x, bool vorn)
     const char d = m_dezimal.toLatin1();
     m_label->setText(qs(ohmex::EinheitVorsatz(x)) + m_einheit);
     m_feld->setText((vorn ? QStringLiteral(" ") : QString()) + qs(ohmex::FestText(ohmex::AnzeigeWert(x), 2, d)));
+    einheitMelden();
     if (m_knopf)
         m_knopf->setEnabled(true);
 }
@@ -244,6 +252,7 @@ void Ergebnisanzeige::hinweisZeigen(const QString& text)
 {
     m_feld->setText(text);
     m_label->clear();
+    einheitMelden();
     if (m_knopf)
         m_knopf->setEnabled(false);
 }

@@ -91,6 +91,8 @@ public:
     std::optional<double> wert() const;
 
 private:
+    void einheitMelden();
+
     QLineEdit* m_feld = nullptr;
     QLabel* m_label = nullptr;
     QString m_einheit;

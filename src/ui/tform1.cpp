@@ -127,6 +127,7 @@ void TForm1::seitenAnlegen()
         const int index = z.reiter->addTab(z.seite, QString::fromUtf8(z.titel));
         eintraege.push_back({z.seite, z.reiter, index, z.zeigenBeimLaden, z.abschnittNachDenFenstern});
         m_seiten.push_back(z.seite);
+        z.seite->zugaenglichMachen();
         connect(z.seite, &Rechnerseite::hilfeAngefordert, this, &TForm1::Hilfe_anzeigen);
     }
     m_sitzung = std::make_unique<Sitzung>(this, m_programmOrdner, std::move(eintraege), PageControl1, PageControl2,
