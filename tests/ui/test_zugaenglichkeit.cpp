@@ -14,7 +14,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
@@ -245,4 +248,37 @@ TEST(Rechnerseite, TabFolgtDerLesereihenfolge)
     vor("LM317ner_C_Iso", "LM317ner_E_Rthjc");
     vor("LM317ner_E_Rthja", "LM317_CB_Gehaeuse");
     vor("LM317_CB_Gehaeuse", "BitBtn3");
+}
+
+// The divider's total resistance shows a result but keeps its Enter: it copies as a result
+// line does, value and unit, and Enter in it still recalculates.
+TEST(Eingabefeld, SchreibgeschuetztKopiertWieEineErgebniszeile)
+{
+    Programmlauf lauf;
+    QApplication::setActiveWindow(lauf.fenster());
+    lauf.fenster()->PageControl1->setCurrentIndex(TForm1::Teiler);
+    QCoreApplication::processEvents();
+    auto* gesamt = lauf.finde<QLineEdit>("SpT_E_GR");
+    ASSERT_NE(gesamt, nullptr);
+    ASSERT_TRUE(gesamt->isReadOnly());
+    EXPECT_TRUE(gesamt->focusPolicy() & Qt::TabFocus);
+    const QString text = gesamt->text().trimmed();
+    ASSERT_TRUE(text.endsWith(QString::fromUtf8("\u2126"))) << text.toStdString();
+
+    QGuiApplication::clipboard()->clear();
+    gesamt->setFocus(Qt::TabFocusReason);
+    gesamt->deselect();
+    QTest::keyClick(gesamt, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), gesamt->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(gesamt, &ereignis);
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menue, nullptr);
+    EXPECT_EQ(menue->actions().first()->objectName(), "Ergebnis_Kopieren");
+    menue->close();
+
+    QTest::keyClick(gesamt, Qt::Key_Return);
+    EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join('|').toStdString();
+    EXPECT_EQ(gesamt->text().trimmed(), text);
 }
