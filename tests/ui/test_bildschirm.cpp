@@ -79,7 +79,6 @@ TEST(TForm1, BildschirmFensterLiegtGanzImFreienBereich)
         EXPECT_TRUE(ganzSichtbar(k)) << name;
         EXPECT_FALSE(bereich->geometry().intersects(k->geometry())) << name;
     }
-    Bild_speichern(f, QString("hauptfenster_%1x%2").arg(frei.width()).arg(frei.height()));
 }
 
 TEST(TForm1, BildschirmTabBringtJedesFeldInSicht)
