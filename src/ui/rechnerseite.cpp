@@ -57,8 +57,9 @@ bool bildOhneText(const QWidget* w)
 }
 
 // The captions left of `w` in its row, up to the next control on the left: "Querstrom I"
-// and its subscript label "q" read as one.
-QString beschriftungDaneben(const QWidget* w)
+// and its subscript label "q" read as one. The first becomes the control's buddy, which is
+// how a list tells a screen reader its caption (its name is the chosen entry).
+QString beschriftungDaneben(QWidget* w)
 {
     const QWidget* eltern = w->parentWidget();
     if (!eltern)
@@ -69,12 +70,14 @@ QString beschriftungDaneben(const QWidget* w)
     for (const QWidget* n : eltern->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (n != w && !qobject_cast<const QLabel*>(n) && inZeile(n->geometry()) && n->geometry().right() < f.left())
             grenze = std::max(grenze, n->geometry().right());
-    std::vector<const QLabel*> texte;
-    for (const QLabel* l : eltern->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    std::vector<QLabel*> texte;
+    for (QLabel* l : eltern->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (!bildOhneText(l) && !schlicht(l->text()).isEmpty() && inZeile(l->geometry())
             && l->geometry().right() < f.left() + 2 && l->geometry().left() > grenze)
             texte.push_back(l);
     std::sort(texte.begin(), texte.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    if (!texte.empty() && !texte.front()->buddy())
+        texte.front()->setBuddy(w);
     QString name;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const bool angehaengt = i > 0 && texte[i]->x() - texte[i - 1]->x() - texte[i - 1]->sizeHint().width() <= 3;

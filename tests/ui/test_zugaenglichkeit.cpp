@@ -34,6 +34,16 @@ QString zugaenglich(QWidget* w, QAccessible::Text art)
     return a ? a->text(art) : QString();
 }
 
+// The captions that label `w` for a screen reader.
+QStringList beschriftungen(QWidget* w)
+{
+    QStringList texte;
+    for (const auto& [andere, art] : QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label))
+        if (!andere->text(QAccessible::Name).trimmed().isEmpty())
+            texte << andere->text(QAccessible::Name).trimmed();
+    return texte;
+}
+
 // Every page with the page control that holds it, in tab order.
 std::vector<std::pair<Seitenreiter*, int>> alleSeiten(TForm1* f)
 {
@@ -83,18 +93,28 @@ TEST(Rechnerseite, JedesFeldHeisstNachSeinerBeschriftungEindeutigAufDerSeite)
             const auto [vorhanden, neu] = namen.emplace(name, w->objectName());
             EXPECT_TRUE(neu) << name.toStdString() << ": " << w->objectName().toStdString() << " and "
                              << vorhanden->second.toStdString();
+            // A list is named by its chosen entry; its caption comes through the label relation.
+            if (qobject_cast<QComboBox*>(w))
+                EXPECT_FALSE(beschriftungen(w).isEmpty()) << w->objectName().toStdString();
         }
     }
     // Named by the row's own caption, also where captions carry markup or share a group title.
     for (const auto& [feld, name] : {std::pair{"LM317ner_E_Rthjc", "Rth jc"}, {"LM317ner_E_Tu", "Umgebungstemp."},
-                                     {"kStrom_E_Iq", "Querstrom Iq"}, {"NE555_E_R2", "Widerstand R2"},
-                                     {"LM317_E_P", "Verlustleistung P"}, {"kStrom_E_Uf", nullptr}}) {
+                                     {"kStrom_E_Iq", "Querstrom Iq"}, {"kStrom_E_Uf", "Spannung UBE"},
+                                     {"NE555_E_R2", "Widerstand R2"},
+                                     {"LM317_E_P", "Verlustleistung P"}, {"Toleranz_E_Wert", nullptr}}) {
         auto* w = lauf.finde<QWidget>(feld);
         ASSERT_NE(w, nullptr) << feld;
         if (name)
             EXPECT_EQ(zugaenglich(w, QAccessible::Name).toStdString(), name) << feld;
         EXPECT_NE(zugaenglich(w, QAccessible::Name), "Eingaben") << feld;
     }
+    EXPECT_TRUE(beschriftungen(lauf.finde<QWidget>("LM317ner_C_Iso")).contains("Isolierscheibe"));
+    // A caption that follows the circuit renames its field.
+    lauf.fenster()->PageControl1->setCurrentIndex(TForm1::KonstStrom);
+    lauf.klicken("RG_kStrom_Schaltung_3");
+    EXPECT_EQ(zugaenglich(lauf.finde<QWidget>("kStrom_E_Uf"), QAccessible::Name),
+              lauf.finde<QLabel>("Label176")->text().trimmed() + lauf.finde<QLabel>("Label162")->text());
 }
 
 TEST(Rechnerseite, ErgebnisseWerdenMitIhrerEinheitGelesen)

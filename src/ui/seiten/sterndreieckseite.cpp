@@ -78,6 +78,8 @@ void SternDreieckSeite::anlegen()
     Stern_aD->setToolTip(QStringLiteral("andere Zeichnungen der Sternschaltung"));
     Dreieck_aD = new Verweis(QStringLiteral("Dreieck_aD"), QStringLiteral("andere Darstellungen"), p,
                              QRect(324, 210, 200, 22));
+    Stern_aD->setAccessibleName(QStringLiteral("andere Darstellungen der Sternschaltung"));
+    Dreieck_aD->setAccessibleName(QStringLiteral("andere Darstellungen der Dreieckschaltung"));
     for (Verweis* v : {Stern_aD, Dreieck_aD})
         v->setAlignment(Qt::AlignCenter);
     connect(Stern_aD, &Verweis::geklickt, this, &SternDreieckSeite::Stern_aDClick);
