@@ -7,6 +7,7 @@
 #include "ui/seitenreiter.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -115,6 +116,19 @@ TEST(TForm1, BildschirmLageUeberstehtDenNeustart)
     EXPECT_NE(ini.find("[Fenster]\r\nLinks=" + std::to_string(ziel.x()) + "\r\nOben=" + std::to_string(ziel.y())
                        + "\r\n\r\n"),
               std::string::npos);
+    // On the larger screen beside the first one (where there is one), the place is kept too,
+    // and the window gets its designed size there.
+    if (QGuiApplication::screens().size() > 1) {
+        QScreen* zweiter = QGuiApplication::screens().at(1);
+        const QPoint dort = zweiter->availableGeometry().topLeft() + QPoint(50, 40);
+        lauf.fenster()->move(dort);
+        QCoreApplication::processEvents();
+        lauf.neuStarten();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lauf.fenster()->pos(), dort);
+        EXPECT_EQ(lauf.fenster()->screen(), zweiter);
+        EXPECT_EQ(lauf.fenster()->size(), QSize(670, 617));
+    }
     // Written last, after the separator and the late pages.
     EXPECT_GT(ini.find("[Fenster]"), ini.find("[SMD]"));
 }
