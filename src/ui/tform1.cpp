@@ -211,8 +211,11 @@ void TForm1::knoepfeAnlegen()
 
 void TForm1::einpassen(bool lageAuch)
 {
+    // Left where the window system put it, the window fits the screen it is on; a place of
+    // its own chooses among all screens.
     std::vector<ohmex::Rechteck> bereiche;
-    for (const QScreen* s : QGuiApplication::screens()) {
+    const QList<QScreen*> bildschirme = lageAuch ? QGuiApplication::screens() : QList<QScreen*>{screen()};
+    for (const QScreen* s : bildschirme) {
         const QRect b = s->availableGeometry();
         bereiche.push_back({b.x(), b.y(), b.width(), b.height()});
     }
@@ -312,8 +315,11 @@ void TForm1::showEvent(QShowEvent* ereignis)
     if (!m_gezeigt) {
         m_gezeigt = true;
         FormShow();
-        // Once shown, the frame is known: fitted again with it.
-        QTimer::singleShot(0, this, [this] { einpassen(m_lageGelesen); });
+        // Once shown, the frame is known: fitted again with it, and moved inside where the
+        // window system left it partly off its screen's free area.
+        QTimer::singleShot(0, this, [this] {
+            einpassen(m_lageGelesen || !screen()->availableGeometry().contains(frameGeometry()));
+        });
     }
 }
 
