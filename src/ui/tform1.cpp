@@ -35,6 +35,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <climits>
 
@@ -320,6 +321,11 @@ void TForm1::showEvent(QShowEvent* ereignis)
         QTimer::singleShot(0, this, [this] {
             einpassen(m_lageGelesen || !screen()->availableGeometry().contains(frameGeometry()));
         });
+        // Taken to another screen, the window takes the size that screen allows, once the
+        // move that took it there is done.
+        if (QWindow* w = windowHandle())
+            connect(w, &QWindow::screenChanged, this,
+                    [this] { QTimer::singleShot(0, this, [this] { einpassen(false); }); });
     }
 }
 

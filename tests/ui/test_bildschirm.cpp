@@ -128,6 +128,13 @@ TEST(TForm1, BildschirmLageUeberstehtDenNeustart)
         EXPECT_EQ(lauf.fenster()->pos(), dort);
         EXPECT_EQ(lauf.fenster()->screen(), zweiter);
         EXPECT_EQ(lauf.fenster()->size(), QSize(670, 617));
+        // Taken back to the small screen, it fits that one again.
+        lauf.fenster()->move(QGuiApplication::screens().at(0)->availableGeometry().topLeft());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lauf.fenster()->screen(), QGuiApplication::screens().at(0));
+        EXPECT_TRUE(freierBereich(lauf.fenster()).contains(lauf.fenster()->frameGeometry()))
+            << lauf.fenster()->frameGeometry().width() << "x" << lauf.fenster()->frameGeometry().height() << "+"
+            << lauf.fenster()->frameGeometry().x() << "+" << lauf.fenster()->frameGeometry().y();
     }
     // Written last, after the separator and the late pages.
     EXPECT_GT(ini.find("[Fenster]"), ini.find("[SMD]"));
