@@ -1,5 +1,7 @@
 // Renders every page of the main window to a PNG file, so a person can look at it.
-// Usage: ohmex_seitenbilder <output folder>   (runs under the offscreen platform)
+// Usage: ohmex_seitenbilder [--dunkel] <output folder>   (runs under the offscreen platform,
+//        on a 1920 x 1080 screen unless QT_QPA_PLATFORM names a configuration; --dunkel: a
+//        dark desktop palette)
 //        ohmex_seitenbilder --readme <file.png>   the README's picture: the resistor colour
 //        code page at first start, with the German decimal comma whatever the system's locale
 
@@ -13,13 +15,37 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <QPalette>
+
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's own screen is too small for the designed window.
+    std::vector<char*> argumente(argv, argv + argc);
+    char plattform[] = "-platform";
+    char gross[] = "offscreen:configfile=" OHMEX_BILDSCHIRME "/gross.json";
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        argumente.insert(argumente.begin() + 1, {plattform, gross});
+    argc = static_cast<int>(argumente.size());
+    argumente.push_back(nullptr);
+    argv = argumente.data();
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--dunkel") {
+        QPalette p;
+        const QColor fenster(45, 45, 48), text(230, 230, 230);
+        for (auto [rolle, farbe] : {std::pair{QPalette::Window, fenster}, {QPalette::WindowText, text},
+                                    {QPalette::Base, QColor(30, 30, 32)}, {QPalette::Text, text},
+                                    {QPalette::Button, QColor(60, 60, 64)}, {QPalette::ButtonText, text},
+                                    {QPalette::Link, QColor(138, 180, 248)}})
+            p.setColor(rolle, farbe);
+        QApplication::setPalette(p);
+        --argc;
+        ++argv;
+    }
     const bool readme = argc > 2 && QByteArray(argv[1]) == "--readme";
     const QString ziel = readme ? QString::fromLocal8Bit(argv[2])
                          : argc > 1 ? QString::fromLocal8Bit(argv[1])

@@ -4,6 +4,9 @@
 #include "core/zahlen.h"
 #include "platform/meldung.h"
 
+#include "ui/steuerelemente.h"
+
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 #include <cmath>
@@ -36,6 +39,9 @@ void Eingabefeld::keyPressEvent(QKeyEvent* ereignis)
         ereignis->accept();
         return;
     }
+    // A field that shows a result (read-only, Enter still counts) copies it as a result line does.
+    if (isReadOnly() && ergebnisKopieren(this, ereignis, text().trimmed()))
+        return;
     if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
         QLineEdit::keyPressEvent(ereignis);
         // Enter belongs to the field; it must not also press a default button.
@@ -44,6 +50,15 @@ void Eingabefeld::keyPressEvent(QKeyEvent* ereignis)
         return;
     }
     QLineEdit::keyPressEvent(ereignis);
+}
+
+void Eingabefeld::contextMenuEvent(QContextMenuEvent* ereignis)
+{
+    if (!isReadOnly()) {
+        QLineEdit::contextMenuEvent(ereignis);
+        return;
+    }
+    ergebnismenueZeigen(this, ereignis, [this] { return text().trimmed(); });
 }
 
 double Eingabefeld::umwandeln(const QString& text) const

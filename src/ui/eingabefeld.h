@@ -92,6 +92,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
 private:
     double umwandeln(const QString& text) const;

@@ -68,6 +68,11 @@ public:
     virtual std::vector<Radiovorbereitung> radiovorbereitungen() const { return {}; }
 
     void radioknoepfeVorbereiten();
+    // Once the page is built: every field, list and picture gets an accessible name from
+    // what the page shows beside it (unique on the page), and Tab follows reading order.
+    void zugaenglichMachen();
+    // Tab through the page in reading order, again after the page moved its controls.
+    void lesereihenfolgeSetzen();
     int hilfeKontext() const { return m_kontext; }
 
     // Content goes here; positions are relative to the inner panel.
@@ -137,6 +142,10 @@ protected:
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
+    // A page of two columns read one after the other: what begins at x or right of it
+    // (on the inner panel) is read after everything left of it.
+    void setRechteSpalte(int x) { m_rechteSpalte = x; }
+
     const QChar m_dezimal; // the regional separator, read once at start
 
 private:
@@ -147,6 +156,7 @@ private:
     QLabel* m_hilfeBild;
     int m_kontext;
     bool m_laden = false;
+    int m_rechteSpalte = -1;
     struct Behalten {
         Eingabefeld* feld; // none: a kept value of its own
         std::function<void(const ohmex::IniDatei&)> lesen;

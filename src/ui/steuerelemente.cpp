@@ -125,26 +125,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override
     {
-        if (ereignis->matches(QKeySequence::Copy) && !hasSelectedText()) {
-            QGuiApplication::clipboard()->setText(mitEinheit());
-            return;
-        }
-        QLineEdit::keyPressEvent(ereignis);
+        if (!ergebnisKopieren(this, ereignis, mitEinheit()))
+            QLineEdit::keyPressEvent(ereignis);
     }
 
     void contextMenuEvent(QContextMenuEvent* ereignis) override
     {
-        QMenu* menue = createStandardContextMenu();
-        auto* kopieren = new QAction(QStringLiteral("Wert mit Einheit kopieren"), menue);
-        kopieren->setObjectName(QStringLiteral("Ergebnis_Kopieren"));
-        kopieren->setEnabled(!text().trimmed().isEmpty());
-        connect(kopieren, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(mitEinheit()); });
-        const auto vorhanden = menue->actions();
-        menue->insertAction(vorhanden.isEmpty() ? nullptr : vorhanden.first(), kopieren);
-        if (!vorhanden.isEmpty())
-            menue->insertSeparator(vorhanden.first());
-        menue->setAttribute(Qt::WA_DeleteOnClose);
-        menue->popup(ereignis->globalPos());
+        ergebnismenueZeigen(this, ereignis, [this] { return mitEinheit(); });
     }
 
 private:
@@ -152,6 +139,29 @@ private:
 };
 
 } // namespace
+
+bool ergebnisKopieren(QLineEdit* zeile, QKeyEvent* ereignis, const QString& wert)
+{
+    if (!ereignis->matches(QKeySequence::Copy) || zeile->hasSelectedText())
+        return false;
+    QGuiApplication::clipboard()->setText(wert);
+    return true;
+}
+
+void ergebnismenueZeigen(QLineEdit* zeile, QContextMenuEvent* ereignis, const std::function<QString()>& wert)
+{
+    QMenu* menue = zeile->createStandardContextMenu();
+    auto* kopieren = new QAction(QStringLiteral("Wert mit Einheit kopieren"), menue);
+    kopieren->setObjectName(QStringLiteral("Ergebnis_Kopieren"));
+    kopieren->setEnabled(!zeile->text().trimmed().isEmpty());
+    QObject::connect(kopieren, &QAction::triggered, zeile, [wert] { QGuiApplication::clipboard()->setText(wert()); });
+    const auto vorhanden = menue->actions();
+    menue->insertAction(vorhanden.isEmpty() ? nullptr : vorhanden.first(), kopieren);
+    if (!vorhanden.isEmpty())
+        menue->insertSeparator(vorhanden.first());
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(ereignis->globalPos());
+}
 
 QLineEdit* Ausgabefeld(const QString& name, const QString& hinweis, QWidget* eltern, QRect lage)
 {
@@ -224,6 +234,13 @@ Ergebnisanzeige::Ergebnisanzeige(const QString& feldName, const QString& labelNa
       m_dezimal(dezimal)
 {
     static_cast<Ergebniszeile*>(m_feld)->setEinheit(m_label);
+    einheitMelden();
+}
+
+void Ergebnisanzeige::einheitMelden()
+{
+    // A screen reader reads the unit with the value.
+    m_feld->setAccessibleDescription(m_label->text().trimmed());
 }
 
 void Ergebnisanzeige::zeigen(double x, bool vorn)
@@ -236,6 +253,7 @@ void Ergebnisanzeige::zeigen(double x, bool vorn)
     const char d = m_dezimal.toLatin1();
     m_label->setText(qs(ohmex::EinheitVorsatz(x)) + m_einheit);
     m_feld->setText((vorn ? QStringLiteral(" ") : QString()) + qs(ohmex::FestText(ohmex::AnzeigeWert(x), 2, d)));
+    einheitMelden();
     if (m_knopf)
         m_knopf->setEnabled(true);
 }
@@ -244,6 +262,7 @@ void Ergebnisanzeige::hinweisZeigen(const QString& text)
 {
     m_feld->setText(text);
     m_label->clear();
+    einheitMelden();
     if (m_knopf)
         m_knopf->setEnabled(false);
 }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 class QGroupBox;
 class QLineEdit;
 class QTextEdit;
+class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -48,6 +50,12 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 };
+
+// What a read-only line does with Ctrl+C and its context menu: with nothing selected Ctrl+C
+// copies `wert` (the value with its unit); the menu offers the same first. True when the
+// key was taken.
+bool ergebnisKopieren(QLineEdit* zeile, QKeyEvent* ereignis, const QString& wert);
+void ergebnismenueZeigen(QLineEdit* zeile, QContextMenuEvent* ereignis, const std::function<QString()>& wert);
 
 // A titled group box at a fixed place, for the inputs or results of a page.
 QGroupBox* Kasten(const QString& name, const QString& titel, QWidget* eltern, QRect lage);
@@ -91,6 +99,8 @@ public:
     std::optional<double> wert() const;
 
 private:
+    void einheitMelden();
+
     QLineEdit* m_feld = nullptr;
     QLabel* m_label = nullptr;
     QString m_einheit;

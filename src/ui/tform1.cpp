@@ -1,5 +1,6 @@
 #include "ui/tform1.h"
 
+#include "core/fensterlage.h"
 #include "core/update.h"
 #include "platform/hilfefenster.h"
 #include "platform/meldung.h"
@@ -27,13 +28,28 @@
 #include "ui/tform9.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+
+#include <climits>
 
 namespace {
 
 const QString Hilfedatei = QStringLiteral("OhmexV121.html");
+
+// The designed client area, and the strip of the three buttons at its bottom.
+constexpr QSize Entwurf(670, 617);
+constexpr int Knopfleiste = 50;
+
+// The window's place in the settings file, written after every other section.
+constexpr std::string_view Lageabschnitt = "Fenster";
 
 } // namespace
 
@@ -43,8 +59,7 @@ TForm1::TForm1(const std::filesystem::path& programmOrdner) : QWidget(nullptr), 
     setWindowTitle(QStringLiteral("  Ohmex V1.2       by  Varnok"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(670, 617);
-    move(8, 231);
+    // No place of its own: the window system places it, or the stored place at start.
     setFont(Schrift(QStringLiteral("Microsoft Sans Serif"), 13));
     m_hinweise = new Hinweisanzeige(this);
 
@@ -52,6 +67,7 @@ TForm1::TForm1(const std::filesystem::path& programmOrdner) : QWidget(nullptr), 
     seitenAnlegen();
     knoepfeAnlegen();
     blaetternVerbinden();
+    einpassen(false);
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
@@ -71,13 +87,21 @@ void TForm1::FormCreate()
 
 void TForm1::seitenAnlegen()
 {
-    PageControl1 = new Seitenreiter(QStringLiteral("PageControl1"), this);
+    // The pages lie in a scroll area that shows bars only when the screen is too small.
+    m_seitenbereich = new QScrollArea(this);
+    m_seitenbereich->setObjectName(QStringLiteral("Seitenbereich"));
+    m_seitenbereich->setFrameShape(QFrame::NoFrame);
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("Seiteninhalt"));
+    inhalt->setFixedSize(Entwurf.width(), Entwurf.height() - Knopfleiste);
+    PageControl1 = new Seitenreiter(QStringLiteral("PageControl1"), inhalt);
     PageControl1->setGeometry(4, 4, 657, 561);
     auto* farbcode = new QWidget;
     farbcode->setObjectName("TabSheet4");
     PageControl2 = new Seitenreiter(QStringLiteral("PageControl2"), farbcode);
     PageControl2->setGeometry(0, 0, 649, 505);
     PageControl1->addTab(farbcode, QStringLiteral("Farbcode"));
+    m_seitenbereich->setWidget(inhalt);
 
     struct Zeile {
         Rechnerseite* seite;
@@ -106,6 +130,7 @@ void TForm1::seitenAnlegen()
         const int index = z.reiter->addTab(z.seite, QString::fromUtf8(z.titel));
         eintraege.push_back({z.seite, z.reiter, index, z.zeigenBeimLaden, z.abschnittNachDenFenstern});
         m_seiten.push_back(z.seite);
+        z.seite->zugaenglichMachen();
         connect(z.seite, &Rechnerseite::hilfeAngefordert, this, &TForm1::Hilfe_anzeigen);
     }
     m_sitzung = std::make_unique<Sitzung>(this, m_programmOrdner, std::move(eintraege), PageControl1, PageControl2,
@@ -175,6 +200,9 @@ void TForm1::fensterAnlegen()
     });
     m_sitzung->abschnittAnhaengen({[this](const ohmex::IniDatei& ini, char c) { m_form2->einstellungenLesen(ini, c); },
                                    [this](ohmex::IniDatei& ini, char c) { m_form2->einstellungenSchreiben(ini, c); }});
+    m_sitzung->abschnittAnhaengen({[this](const ohmex::IniDatei& ini, char) { lageLesen(ini); },
+                                   [this](ohmex::IniDatei& ini, char) { lageSchreiben(ini); }},
+                                  true);
 }
 
 void TForm1::optionenVerbinden()
@@ -199,10 +227,72 @@ void TForm1::knoepfeAnlegen()
         k->setGeometry(lage);
         k->setFont(Schrift(QStringLiteral("Arial"), groesse, fett));
         connect(k, &QPushButton::clicked, this, klick);
+        return k;
     };
-    knopf("Button1", "Optionen", {8, 571, 75, 23}, 13, false, &TForm1::Button1Click);
-    knopf("Button2", "Info", {89, 571, 75, 23}, 13, false, &TForm1::Button2Click);
-    knopf("Button3", "OK", {573, 576, 89, 33}, 19, true, &TForm1::Button3Click);
+    m_knoepfe[0] = knopf("Button1", "Optionen", {8, 571, 75, 23}, 13, false, &TForm1::Button1Click);
+    m_knoepfe[1] = knopf("Button2", "Info", {89, 571, 75, 23}, 13, false, &TForm1::Button2Click);
+    m_knoepfe[2] = knopf("Button3", "OK", {573, 576, 89, 33}, 19, true, &TForm1::Button3Click);
+}
+
+void TForm1::einpassen(bool lageAuch)
+{
+    // Left where the window system put it, the window fits the screen it is on; a place of
+    // its own chooses among all screens.
+    std::vector<ohmex::Rechteck> bereiche;
+    const QList<QScreen*> bildschirme = lageAuch ? QGuiApplication::screens() : QList<QScreen*>{screen()};
+    for (const QScreen* s : bildschirme) {
+        const QRect b = s->availableGeometry();
+        bereiche.push_back({b.x(), b.y(), b.width(), b.height()});
+    }
+    // The frame is known only once the window is shown; until then it counts as none.
+    const QRect aussen = frameGeometry();
+    const QSize rahmen = aussen.size() - geometry().size();
+    const auto eingepasst = [&](QSize innen) {
+        return ohmex::Fenster_einpassen({aussen.x(), aussen.y(), innen.width() + rahmen.width(),
+                                         innen.height() + rahmen.height()},
+                                        bereiche);
+    };
+    QSize gewuenscht = Entwurf;
+    auto r = eingepasst(gewuenscht);
+    QSize innen(r.breite - rahmen.width(), r.hoehe - rahmen.height());
+    // A scroll bar in one direction takes its room from the other.
+    const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_seitenbereich);
+    if (innen.height() < Entwurf.height())
+        gewuenscht.rwidth() += balken;
+    if (innen.width() < Entwurf.width())
+        gewuenscht.rheight() += balken;
+    if (gewuenscht != Entwurf) {
+        r = eingepasst(gewuenscht);
+        innen = QSize(r.breite - rahmen.width(), r.hoehe - rahmen.height());
+    }
+    innen = innen.expandedTo(QSize(Entwurf.width() / 2, Knopfleiste + 100));
+
+    setFixedSize(innen);
+    m_seitenbereich->setGeometry(0, 0, innen.width(), innen.height() - Knopfleiste);
+    // The buttons keep their designed places relative to the bottom edge, "OK" to the right one.
+    const int unten = innen.height() - Entwurf.height();
+    m_knoepfe[0]->move(8, 571 + unten);
+    m_knoepfe[1]->move(89, 571 + unten);
+    m_knoepfe[2]->move(573 + innen.width() - Entwurf.width(), 576 + unten);
+    if (lageAuch && (r.links != aussen.x() || r.oben != aussen.y()))
+        move(r.links, r.oben);
+}
+
+void TForm1::lageLesen(const ohmex::IniDatei& ini)
+{
+    const int links = ini.Ganzzahl_lesen(Lageabschnitt, "Links", INT_MIN);
+    const int oben = ini.Ganzzahl_lesen(Lageabschnitt, "Oben", INT_MIN);
+    if (links == INT_MIN || oben == INT_MIN)
+        return;
+    move(links, oben);
+    m_lageGelesen = true;
+    einpassen(true);
+}
+
+void TForm1::lageSchreiben(ohmex::IniDatei& ini) const
+{
+    ini.Ganzzahl_schreiben(Lageabschnitt, "Links", pos().x());
+    ini.Ganzzahl_schreiben(Lageabschnitt, "Oben", pos().y());
 }
 
 void TForm1::blaetternVerbinden()
@@ -250,6 +340,16 @@ void TForm1::showEvent(QShowEvent* ereignis)
     if (!m_gezeigt) {
         m_gezeigt = true;
         FormShow();
+        // Once shown, the frame is known: fitted again with it, and moved inside where the
+        // window system left it partly off its screen's free area.
+        QTimer::singleShot(0, this, [this] {
+            einpassen(m_lageGelesen || !screen()->availableGeometry().contains(frameGeometry()));
+        });
+        // Taken to another screen, the window takes the size that screen allows, once the
+        // move that took it there is done.
+        if (QWindow* w = windowHandle())
+            connect(w, &QWindow::screenChanged, this,
+                    [this] { QTimer::singleShot(0, this, [this] { einpassen(false); }); });
     }
 }
 

@@ -3,6 +3,7 @@
 // connects the transfers between them and hands start-up and exit to its Sitzung.
 
 #include "core/datenfile.h"
+#include "core/inidatei.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,8 @@ class Hilfefenster;
 }
 
 class Hinweisanzeige;
+class QPushButton;
+class QScrollArea;
 class Rechnerseite;
 class Seitenreiter;
 class Sitzung;
@@ -64,6 +67,11 @@ protected:
 private:
     void seitenAnlegen();
     void knoepfeAnlegen();
+    // Size (and with `lageAuch` place) inside the free area of a screen; on a screen too
+    // small for the designed size the pages scroll and the buttons stay below them.
+    void einpassen(bool lageAuch);
+    void lageLesen(const ohmex::IniDatei& ini);
+    void lageSchreiben(ohmex::IniDatei& ini) const;
     void blaetternVerbinden();
     void optionenVerbinden();
     void Hilfekontext_oeffnen(int kontext);
@@ -76,6 +84,9 @@ private:
 
     std::filesystem::path m_programmOrdner;
     bool m_gezeigt = false;
+    bool m_lageGelesen = false; // a stored place was applied at start
+    QScrollArea* m_seitenbereich = nullptr;
+    QPushButton* m_knoepfe[3] = {};
     Hinweisanzeige* m_hinweise = nullptr;
     std::vector<Rechnerseite*> m_seiten; // in the order of the page list
     std::unique_ptr<Sitzung> m_sitzung;

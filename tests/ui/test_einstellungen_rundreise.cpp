@@ -3,6 +3,7 @@
 // page and option is as it was. Also across the decimal separators: written with ","
 // and read with "." (and the other way round) the same values show.
 
+#include "dateiinhalt.h"
 #include "harness.h"
 
 #include "ui/radiogruppe.h"
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 
 namespace {
 
@@ -207,12 +209,6 @@ TEST(Sitzung, GeschriebenMitEinemTrennerGelesenMitDemAnderen)
 
 namespace {
 
-std::string Inhalt(const std::filesystem::path& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
 void Ablegen(const std::filesystem::path& datei, const std::string& inhalt)
 {
     std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
@@ -220,6 +216,7 @@ void Ablegen(const std::filesystem::path& datei, const std::string& inhalt)
 }
 
 const std::filesystem::path Vorlagen = std::filesystem::path(__FILE__).parent_path() / "daten";
+
 
 } // namespace
 
@@ -242,7 +239,8 @@ TEST(Sitzung, GespeicherteDateiBleibtByteGleich)
         lauf.starten();
         EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
         lauf.beenden();
-        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini"), iniVorher);
+        // An earlier build's file gains the window's place, and nothing else changes.
+        EXPECT_EQ(ohneFensterlage(Inhalt(lauf.ordner() / "OhmexV121.ini")), iniVorher);
         EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.dat"), datVorher);
     }
 }
@@ -254,7 +252,7 @@ TEST(Sitzung, ErsterStartSchreibtDieBekannteDatei)
         SCOPED_TRACE(d);
         Programmlauf lauf(d);
         lauf.beenden();
-        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini"),
+        EXPECT_EQ(ohneFensterlage(Inhalt(lauf.ordner() / "OhmexV121.ini")),
                   Inhalt(Vorlagen / (std::string("erster_start_") + name + ".ini")));
         EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.dat"),
                   Inhalt(Vorlagen / (std::string("erster_start_") + name + ".dat")));

@@ -1,6 +1,7 @@
 // Settings files that no exit ever wrote: extreme, zero and negative numbers must give a
 // running program with rings from the colour table, never a crash or a hang.
 
+#include "dateiinhalt.h"
 #include "harness.h"
 #include "texte.h"
 
@@ -58,12 +59,6 @@ TEST(Sitzung, UnsinnigeZahlenStartenTrotzdem)
 
 namespace {
 
-std::string dateiInhalt(const std::filesystem::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
 void schreibe(const std::filesystem::path& p, const std::string& inhalt)
 {
     std::ofstream(p, std::ios::binary) << inhalt;
@@ -101,7 +96,7 @@ TEST(Sitzung, BeschaedigteDateiBleibtAlsKopieErhalten)
         EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains(".bak"));
 
         lauf.beenden();
-        EXPECT_EQ(dateiInhalt(lauf.ordner() / "OhmexV121.ini.bak"), fall.inhalt);
+        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini.bak"), fall.inhalt);
         EXPECT_LT(std::filesystem::file_size(ini), 64 * 1024u);
 
         lauf.protokoll.leeren();
@@ -119,7 +114,7 @@ TEST(Sitzung, UngelesenWegenDatenfileWirdGesichertOhneAlteKopieZuErsetzen)
     lauf.eingeben("R_E_Wert", "4,7k");
     lauf.beenden();
     const auto ini = lauf.ordner() / "OhmexV121.ini";
-    const std::string gut = dateiInhalt(ini);
+    const std::string gut = Inhalt(ini);
     ASSERT_NE(gut.find("4_Ringe=4700"), std::string::npos);
     schreibe(lauf.ordner() / "OhmexV121.ini.bak", "older copy");
     schreibe(lauf.ordner() / "OhmexV121.dat", ",\r\n1,6\r\n");
@@ -130,9 +125,9 @@ TEST(Sitzung, UngelesenWegenDatenfileWirdGesichertOhneAlteKopieZuErsetzen)
     EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains("OhmexV121.dat"));
     lauf.beenden();
 
-    EXPECT_EQ(dateiInhalt(lauf.ordner() / "OhmexV121.ini.bak"), "older copy");
-    EXPECT_EQ(dateiInhalt(lauf.ordner() / "OhmexV121.ini.bak2"), gut);
-    EXPECT_EQ(dateiInhalt(lauf.ordner() / "OhmexV121.dat.bak"), ",\r\n1,6\r\n");
+    EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini.bak"), "older copy");
+    EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini.bak2"), gut);
+    EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.dat.bak"), ",\r\n1,6\r\n");
 
     // Nothing is copied when both files were read.
     lauf.starten();
@@ -272,7 +267,7 @@ TEST(Sitzung, UnbrauchbarerFeldtextIstEineBeschaedigteDatei)
             EXPECT_EQ(lauf.finde<QLineEdit>("kStrom_E_U")->text(), mit(f.dezimal, "12,00 V"));
 
         lauf.beenden();
-        EXPECT_EQ(dateiInhalt(lauf.ordner() / "OhmexV121.ini.bak"), f.inhalt);
+        EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini.bak"), f.inhalt);
         lauf.protokoll.leeren();
         lauf.starten();
         EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
@@ -312,7 +307,7 @@ TEST(Sitzung, EigeneFeldtexteSindBrauchbar)
     for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
         Programmlauf lauf(d);
         lauf.beenden();
-        const std::string vorlage = dateiInhalt(std::filesystem::path(__FILE__).parent_path() / "daten"
+        const std::string vorlage = Inhalt(std::filesystem::path(__FILE__).parent_path() / "daten"
                                                 / (std::string("erster_start_") + name + ".ini"));
         ASSERT_FALSE(vorlage.empty()) << name;
         schreibe(lauf.ordner() / "OhmexV121.ini", vorlage);

@@ -1,6 +1,7 @@
 // The page "Normwerte": first start, the transfers from and back to the divider, LM317 and
 // NE555 pages, the stock with a bad entry, the section [Normwerte] over a restart.
 
+#include "dateiinhalt.h"
 #include "harness.h"
 #include "texte.h"
 
@@ -364,12 +365,6 @@ TEST(NormwerteSeite, VorratLiestKenncode)
 
 namespace {
 
-std::string Inhalt(const std::filesystem::path& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
 } // namespace
 
 // A file from before the page keeps its layout; the page's section is appended after the rest.
@@ -389,7 +384,7 @@ TEST(NormwerteSeite, AeltereDateiBekommtDenAbschnittAmEnde)
         lauf.starten();
         EXPECT_TRUE(lauf.protokoll.meldungen.isEmpty()) << lauf.protokoll.texte().join(" | ").toStdString();
         lauf.beenden();
-        EXPECT_EQ(Inhalt(lauf.ordner() / ohmex::IniDateiName), neu);
+        EXPECT_EQ(ohneFensterlage(Inhalt(lauf.ordner() / ohmex::IniDateiName)), neu);
     }
 }
 

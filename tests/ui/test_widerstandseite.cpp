@@ -2,6 +2,7 @@
 // tolerance, voltage and temperature-coefficient rings, three to six rings, the ring-count
 // switch, the settings and the look.
 
+#include "dateiinhalt.h"
 #include "harness.h"
 #include "texte.h"
 
@@ -821,14 +822,10 @@ TEST(WiderstandSeite, WerteUeberstehenDenNeustart)
 TEST(WiderstandSeite, AlteDateiBekommtNurDieSechsRingSchluesselAngehaengt)
 {
     const auto vorlagen = std::filesystem::path(__FILE__).parent_path() / "daten";
-    const auto inhalt = [](const std::filesystem::path& datei) {
-        std::ifstream ein(datei, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-    };
     const std::string sechs = "Ringzahl=1\r\n6_Ringe=47000\r\n6_Toleranz=1\r\n6_TK=50\r\n\r\n";
     for (const auto& [d, name] : {std::pair{',', "komma"}, std::pair{'.', "punkt"}}) {
         SCOPED_TRACE(d);
-        const std::string heute = inhalt(vorlagen / (std::string("alle_seiten_") + name + ".ini"));
+        const std::string heute = Inhalt(vorlagen / (std::string("alle_seiten_") + name + ".ini"));
         const auto stelle = heute.find(sechs);
         ASSERT_NE(stelle, std::string::npos);
         const std::string alt = heute.substr(0, stelle) + "Ringzahl=1\r\n\r\n" + heute.substr(stelle + sechs.size());
@@ -844,7 +841,7 @@ TEST(WiderstandSeite, AlteDateiBekommtNurDieSechsRingSchluesselAngehaengt)
         EXPECT_EQ(w.TK_6R, 50);
         EXPECT_EQ(w.Wert_5R, 12100);
         lauf.beenden();
-        EXPECT_EQ(inhalt(lauf.ordner() / "OhmexV121.ini"), heute);
+        EXPECT_EQ(ohneFensterlage(Inhalt(lauf.ordner() / "OhmexV121.ini")), heute);
     }
 }
 

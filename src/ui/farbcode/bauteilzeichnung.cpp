@@ -28,11 +28,13 @@ Bauteilzeichnung::Bauteilzeichnung(const QString& name, Koerperform form, QWidge
     : QWidget(eltern), m_form(form)
 {
     setObjectName(name);
+    setAccessibleName(QStringLiteral("Zeichnung des Bauteils mit seinen Farbringen"));
 }
 
 Farbring* Bauteilzeichnung::ringAnlegen(const QString& name, const QString& beschriftung, QWidget* spalte, int breite)
 {
     auto* ring = new Farbring(name, this);
+    ring->setAccessibleName(QStringLiteral("Farbring ") + beschriftung);
     auto* text = new QLabel(beschriftung, this);
     text->setObjectName(name + "_Text");
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

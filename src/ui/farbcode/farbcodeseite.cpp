@@ -32,6 +32,8 @@ Farbcodeseite::Farbcodeseite(const QString& name, const QString& kuerzel, const 
                              QChar dezimal, const Hilfeverweis& hilfe, QWidget* eltern)
     : Rechnerseite(name, hilfe, dezimal, eltern), m_kuerzel(kuerzel), m_tabelle(tabelle)
 {
+    // The drawing and its columns first, then the choices and fields on the right.
+    setRechteSpalte(RechtsLinks);
 }
 
 Farbspalte* Farbcodeseite::spalteAnlegen(const ohmex::Spaltenbeschreibung& s, bool ziffern)
@@ -165,6 +167,7 @@ void Farbcodeseite::spaltenAnordnen(const QList<Farbspalte*>& reihenfolge)
     }
     if (m_zeichnung)
         m_zeichnung->anordnen();
+    lesereihenfolgeSetzen();
 }
 
 void Farbcodeseite::grenzenZeigen(const ohmex::Toleranzgrenzen& g)

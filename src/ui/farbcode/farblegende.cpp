@@ -25,6 +25,7 @@ Farblegende::Farblegende(const QString& name, const ohmex::Farbtabelle& tabelle,
                                                   static_cast<qsizetype>(tabelle[static_cast<std::size_t>(i)].name.size())),
                                 this);
         text->setObjectName(QStringLiteral("%1_Text_%2").arg(name).arg(i));
+        feld->setAccessibleName(QStringLiteral("Farbe ") + text->text());
         for (QWidget* w : {static_cast<QWidget*>(feld), static_cast<QWidget*>(text)}) {
             w->setCursor(Qt::PointingHandCursor);
             w->installEventFilter(this);

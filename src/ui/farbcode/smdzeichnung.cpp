@@ -10,6 +10,7 @@
 SmdZeichnung::SmdZeichnung(const QString& name, QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(name);
+    setAccessibleName(QStringLiteral("Zeichnung des SMD-Bauteils"));
 }
 
 void SmdZeichnung::setBauteil(bool kondensator)
@@ -21,6 +22,7 @@ void SmdZeichnung::setBauteil(bool kondensator)
 void SmdZeichnung::setAufdruck(const QString& code)
 {
     m_aufdruck = code;
+    setAccessibleDescription(code.isEmpty() ? QStringLiteral("ohne Aufdruck") : QStringLiteral("Aufdruck ") + code);
     update();
 }
 

@@ -143,7 +143,7 @@ void KonstantstromSeite::eingabenAnlegen(QGroupBox* kasten)
                      z0 + 3 * schritt);
 
     feldAnlegen(&S::kStrom_E_Uf, kasten, z0 + 3 * schritt,
-                {.name = "kStrom_E_Uf", .beschriftung = "Spannung U", .bezeichnung = "Spannung der Schaltung",
+                {.name = "kStrom_E_Uf", .beschriftung = "Spannung U<sub>BE</sub>", .bezeichnung = "Spannung der Schaltung",
                  .unten = kStrom_Ux_min, .oben = kStrom_Ux_max,
                  .statt_Bereich = [this](double wert, const QString& text) {
                      if (wert >= kStrom_Ux_min && wert <= kStrom_Ux_max)
@@ -232,6 +232,7 @@ void KonstantstromSeite::kStrom_Schaltung_anzeigen()
         m_bilder[static_cast<std::size_t>(a - ohmex::kStrom_Ansichten.data())]->show();
         Label176->setText(qs(a->bezeichnung));
         Label162->setText(qs(a->index));
+        kStrom_E_Uf->setAccessibleName(Label176->text().trimmed() + Label162->text());
         Label162->move(a->indexLinks, Label162->y());
         Label176->setGeometry(m_beschriftungLinks, Label176->y(), a->indexLinks - m_beschriftungLinks,
                               Label176->height());

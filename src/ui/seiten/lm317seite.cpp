@@ -211,6 +211,7 @@ void Lm317Seite::anlegen()
         const auto& g = ohmex::LM317_Gehaeuseliste[static_cast<std::size_t>(i)];
         auto* bild = new SvgBildfeld(qs(g.bild), QStringLiteral(":/bilder/") + qs(g.datei), gehaeuse);
         bild->setGeometry(10, 72, 274, 168);
+        bild->setAccessibleName(qs(g.text).trimmed());
         bild->setVisible(i == 0);
         m_gehaeusebilder[static_cast<std::size_t>(i)] = bild;
     }

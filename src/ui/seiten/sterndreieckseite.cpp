@@ -66,7 +66,8 @@ void SternDreieckSeite::anlegen()
     Zeichnung(QStringLiteral("Image1"), QStringLiteral(":/bilder/sterndreieck_stern.svg"),
               QStringLiteral("Schaltbild der Sternschaltung"), p, QRect(QPoint(112, 24), Bildgroesse));
     Zeichnung(QStringLiteral("Image3"), QStringLiteral(":/bilder/sterndreieck_pfeil.svg"), {}, p,
-              QRect(284, 94, 56, 40));
+              QRect(284, 94, 56, 40))
+        ->setAccessibleName(QStringLiteral("Pfeil: Umwandlung in beide Richtungen"));
     Zeichnung(QStringLiteral("Image2"), QStringLiteral(":/bilder/sterndreieck_dreieck.svg"),
               QStringLiteral("Schaltbild der Dreieckschaltung"), p, QRect(QPoint(324, 24), Bildgroesse));
     Ueberschrift(QStringLiteral("Dreieck-\nSchaltung"), p, QRect(524, 84, 104, 50));
@@ -77,6 +78,8 @@ void SternDreieckSeite::anlegen()
     Stern_aD->setToolTip(QStringLiteral("andere Zeichnungen der Sternschaltung"));
     Dreieck_aD = new Verweis(QStringLiteral("Dreieck_aD"), QStringLiteral("andere Darstellungen"), p,
                              QRect(324, 210, 200, 22));
+    Stern_aD->setAccessibleName(QStringLiteral("andere Darstellungen der Sternschaltung"));
+    Dreieck_aD->setAccessibleName(QStringLiteral("andere Darstellungen der Dreieckschaltung"));
     for (Verweis* v : {Stern_aD, Dreieck_aD})
         v->setAlignment(Qt::AlignCenter);
     connect(Stern_aD, &Verweis::geklickt, this, &SternDreieckSeite::Stern_aDClick);
