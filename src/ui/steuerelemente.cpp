@@ -186,7 +186,10 @@ QTextEdit* EReihenkasten(const QString& gruppenName, const QString& listenName, 
     liste->setObjectName(listenName);
     liste->setToolTip(hinweis);
     liste->setReadOnly(true);
-    liste->setFocusPolicy(Qt::NoFocus);
+    // Read and copied with the keyboard too; Tab leaves it rather than being typed into it.
+    liste->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    liste->setTabChangesFocus(true);
+    liste->setFocusPolicy(Qt::StrongFocus);
     liste->setFrameShape(QFrame::NoFrame);
     liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -385,6 +386,26 @@ TEST(Ergebnisanzeige, NimmtDenFokusUndKopiertDenWertMitEinheit)
     kopieren->trigger();
     menue->close();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), erwartet);
+}
+
+TEST(EReihenkasten, NimmtDenFokusUndTabGehtWeiter)
+{
+    Programmlauf lauf;
+    aktivieren(lauf.fenster());
+    haupt(lauf)->setCurrentIndex(Farbcode);
+    farben(lauf)->setCurrentIndex(0);
+    auto* kasten = lauf.finde<QTextEdit>("E_Reihe_R");
+    EXPECT_TRUE(kasten->focusPolicy() & Qt::TabFocus);
+    kasten->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(kasten->hasFocus());
+    const QString vorher = kasten->toPlainText();
+    QTest::keyClick(kasten, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(kasten, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), vorher);
+    QTest::keyClick(kasten, Qt::Key_X);
+    EXPECT_EQ(kasten->toPlainText(), vorher);
+    QTest::keyClick(kasten, Qt::Key_Tab);
+    EXPECT_FALSE(kasten->hasFocus());
 }
 
 TEST(Hilfefenster, InhaltSpringtMitPfeilenUndEnterUndKnoepfeNehmenDenFokus)

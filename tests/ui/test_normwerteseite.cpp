@@ -287,9 +287,8 @@ TEST(NormwerteSeite, NeueEingabeErsetztLaufendeSuche)
 
 TEST(NormwerteSeite, BildJederAufgabe)
 {
-    // Only for a person to look at, into the folder named by OHMEX_BILDER.
-    if (qEnvironmentVariableIsEmpty("OHMEX_BILDER"))
-        GTEST_SKIP();
+    // For a person to look at: every task, the stock and the pages that hand values over,
+    // under a light and a dark desktop palette, into the pictures folder below the build.
     Programmlauf lauf;
     auto* haupt = lauf.finde<Seitenreiter>("PageControl1");
     const QPalette hell = QApplication::palette();
