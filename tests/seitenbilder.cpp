@@ -3,7 +3,8 @@
 //        on a 1920 x 1080 screen unless QT_QPA_PLATFORM names a configuration; --dunkel: a
 //        dark desktop palette)
 //        ohmex_seitenbilder --readme <file.png>   the README's picture: the resistor colour
-//        code page at first start, with the German decimal comma whatever the system's locale
+//        code page with its first-start values, with the German decimal comma whatever the
+//        system's locale
 
 #include "ui/programmstart.h"
 #include "ui/seitenreiter.h"
