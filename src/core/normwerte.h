@@ -109,9 +109,10 @@ std::vector<Normloesung> Normwert_Teiler(std::span<const double> menge, double U
 std::vector<Normloesung> Normwert_LM317(std::span<const double> r1, std::span<const double> r2, double U2,
                                         const std::atomic<bool>* abbruch = nullptr);
 
-// NE555 astable: frequency f (Hz) and share of the high time d = (R1 + R2) / (R1 + 2·R2)
-// (fraction, 0,5 < d < 1) with R1, R2 from widerstaende (Ω) and C from kondensatoren (F).
+// NE555 astable: share of the high time d = (R1 + R2) / (R1 + 2·R2) (fraction) for R1, R2 in Ω.
 double NE555_Tastgrad(double R1, double R2);
+// NE555 astable: frequency f (Hz) and share of the high time d (fraction, 0,5 < d < 1) with
+// R1, R2 from widerstaende (Ω) and C from kondensatoren (F).
 std::vector<Normloesung> Normwert_NE555(std::span<const double> widerstaende, std::span<const double> kondensatoren,
                                         double f, double d, const std::atomic<bool>* abbruch = nullptr);
 

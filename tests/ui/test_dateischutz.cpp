@@ -1,6 +1,7 @@
 // What the start and the exit do when the settings or the data file is damaged, taken
 // over by a link or a FIFO, or has no name left for its copy.
 
+#include "dateiinhalt.h"
 #include "harness.h"
 
 #include <QString>
@@ -8,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -16,12 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string inhalt(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 void anlegen(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
@@ -44,8 +38,8 @@ TEST(Einstellungsdatei, StartmeldungNenntDieKopieDieEsWirklichGibt)
                        "bisheriger Inhalt bleibt als Kopie \u201EOhmexV121.ini.bak2\u201C im selben Ordner erhalten.")))
         << lauf.protokoll.meldungen[0].text.toStdString();
     lauf.beenden();
-    EXPECT_EQ(inhalt(lauf.ordner() / "OhmexV121.ini.bak2"), Kaputt);
-    EXPECT_EQ(inhalt(lauf.ordner() / "OhmexV121.ini.bak"), "ältere Kopie");
+    EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini.bak2"), Kaputt);
+    EXPECT_EQ(Inhalt(lauf.ordner() / "OhmexV121.ini.bak"), "ältere Kopie");
 }
 
 TEST(Einstellungsdatei, OhneFreienNamenKeineKopieUndNichtUeberschrieben)
@@ -66,7 +60,7 @@ TEST(Einstellungsdatei, OhneFreienNamenKeineKopieUndNichtUeberschrieben)
     lauf.beenden();
     ASSERT_EQ(lauf.protokoll.meldungen.size(), 1);
     EXPECT_TRUE(lauf.protokoll.meldungen[0].text.contains(QStringLiteral("nicht \u00FCberschrieben")));
-    EXPECT_EQ(inhalt(ini), Kaputt);
+    EXPECT_EQ(Inhalt(ini), Kaputt);
 }
 
 TEST(Einstellungsdatei, FifoStattDateiHaeltDenStartNichtAnUndBleibt)
@@ -115,7 +109,7 @@ TEST(Einstellungsdatei, GepflanzterVerweisWirdNichtBeschrieben)
         EXPECT_TRUE(m.text.contains(QStringLiteral("keine gew\u00F6hnliche Datei, sondern eine Verkn\u00FCpfung; sie "
                                                    "bleibt unver\u00E4ndert")))
             << m.text.toStdString();
-    EXPECT_EQ(inhalt(fremd), "fremd");
+    EXPECT_EQ(Inhalt(fremd), "fremd");
     EXPECT_FALSE(fs::exists(lauf.ordner() / "gibt_es_nicht"));
     EXPECT_TRUE(fs::is_symlink(lauf.ordner() / "OhmexV121.ini"));
     EXPECT_TRUE(fs::is_symlink(lauf.ordner() / "OhmexV121.dat"));

@@ -2,6 +2,7 @@
 
 #include "core/inidatei.h"
 #include "core/ne555.h"
+#include "core/normwerte.h"
 #include "core/zahlen.h"
 #include "ui/bilder.h"
 #include "ui/eingabefeld.h"
@@ -126,8 +127,9 @@ void Ne555Seite::anlegen()
     // The astable circuit with free duty, whatever the page shows now.
     connect(NE555_B_Normwerte, &QPushButton::clicked, this, [this] {
         rechnen([this] {
-            const ohmex::NE555_Zeiten z = ohmex::NE555_astabil(NE555.asta_R1, NE555_E_R2->feldwert(), NE555.asta_C);
-            emit normwerteGewuenscht(z.F, z.t1 / (z.t1 + z.t2));
+            const double r2 = NE555_E_R2->feldwert();
+            emit normwerteGewuenscht(ohmex::NE555_astabil(NE555.asta_R1, r2, NE555.asta_C).F,
+                                     ohmex::NE555_Tastgrad(NE555.asta_R1, r2));
         });
     });
 
